@@ -1,0 +1,47 @@
+# Thin wrapper over the CMake presets: `make` builds the release tool into
+# build/, `make test` builds and runs every test (release, sanitizers,
+# fuzz-corpus replay), `make run` starts the tool in the current folder.
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 60
+
+.PHONY: all build test test-release test-asan test-fuzz run bench fuzz clean
+
+all: build
+
+build:
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+test: test-release test-asan test-fuzz
+
+test-release: build
+	ctest --preset release -j $(JOBS)
+
+test-asan:
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+test-fuzz:
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	ctest --preset fuzz -j $(JOBS)
+
+run: build
+	./build/lltest
+
+bench:
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench -j $(JOBS)
+	./build/bench/bench/ll_bench
+
+# Run each libFuzzer target for FUZZ_SECONDS, growing its corpus.
+fuzz:
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	./build/fuzz/fuzz/list_fuzz -max_total_time=$(FUZZ_SECONDS) fuzz/corpus/list
+	./build/fuzz/fuzz/session_fuzz -max_total_time=$(FUZZ_SECONDS) fuzz/corpus/session
+
+clean:
+	rm -rf build

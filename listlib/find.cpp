@@ -1,0 +1,52 @@
+/*
+** find.cpp -- looking a node up by a caller's match or by position.
+** Neither routine changes the list or allocates.
+*/
+#include "llist.h"
+#include "report.h"
+
+extern "C" {
+
+/* Find is passed through to Match and never dereferenced here; only a
+** null Find is refused, so a caller may carry a nonzero value in it. */
+LLNodePtr LLNode_FindData(LListPtr List, VoidPtr Find, FindFunction Match) {
+  LLReport_Enter(RowFindData);
+  if (List == nullptr) {
+    LLReport_Fail(ErrNullList);
+    return nullptr;
+  }
+  if (Find == nullptr) {
+    LLReport_Fail(ErrNullFind);
+    return nullptr;
+  }
+  for (LLNodePtr Node = List->LListPtrHead; Node != nullptr; Node = Node->LLNodePtrNext) {
+    if (Match(Node->LLNodePtrContents, Find) != 0) {
+      return Node;
+    }
+  }
+  return nullptr;
+}
+
+/* The bound comes from the stored count; the walk still stops quietly
+** should the links end early. */
+LLNodePtr LLNode_FindSub(LListPtr List, int16_t Find) {
+  LLReport_Enter(RowFindSub);
+  if (List == nullptr) {
+    LLReport_Fail(ErrNullList);
+    return nullptr;
+  }
+  if (Find < 1 || Find > List->LListLength) {
+    LLReport_Fail(ErrSubscript);
+    return nullptr;
+  }
+  LLNodePtr Node = List->LListPtrHead;
+  for (int16_t Count = 1; Count < Find; Count++) {
+    if (Node == nullptr) {
+      return nullptr;
+    }
+    Node = Node->LLNodePtrNext;
+  }
+  return Node;
+}
+
+} /* extern "C" */

@@ -1,0 +1,21 @@
+#include "heap.h"
+
+#include <cstdlib>
+
+namespace {
+const LLHeapHooks *CurrentHooks = nullptr;
+}
+
+extern "C" void LLHeap_SetHooks(const LLHeapHooks *Hooks) { CurrentHooks = Hooks; }
+
+extern "C" void *LLHeap_Alloc(size_t Size) {
+  return CurrentHooks != nullptr ? CurrentHooks->Alloc(Size) : std::malloc(Size);
+}
+
+extern "C" void LLHeap_Free(void *Block) {
+  if (CurrentHooks != nullptr) {
+    CurrentHooks->Free(Block);
+  } else {
+    std::free(Block);
+  }
+}

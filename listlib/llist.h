@@ -1,0 +1,177 @@
+/*
+** llist.h -- a generic doubly linked list with caller-owned contents.
+**
+** Each node holds an untyped pointer to a contents block that the caller
+** allocated with malloc() and handed over; from a successful add on the
+** list owns the block and frees it when the node is deleted.  Searching,
+** printing and sorting are driven by callbacks, so the library never looks
+** inside the contents.
+**
+** Every routine reports through the one global error record LL_Err: on
+** entry it clears LL_Err.Msg and points LL_Err.Routine at its own name; a
+** refused call points Msg at one of the fixed messages and changes nothing.
+** The library never prints, never throws and never ends the program.
+**
+** There is one error record for the whole program, so the library is for
+** one thread at a time.  A list counts at most 32767 nodes.
+**
+** This header compiles as C (C11) and as C++; the routines have C linkage.
+*/
+#ifndef LLIST_H
+#define LLIST_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef void *VoidPtr;
+typedef char *CharPtr;
+
+/* One node: links toward the tail and toward the head, and the contents. */
+typedef struct LLNodeType *LLNodePtr;
+typedef struct LLNodeType {
+  LLNodePtr LLNodePtrNext;     /* null on the tail */
+  LLNodePtr LLNodePtrPrev;     /* null on the head */
+  VoidPtr LLNodePtrContents;   /* the caller's block, owned by the list */
+} LLNode;
+
+/* One list header.  An empty list has head and tail null and count 0. */
+typedef struct LListType *LListPtr;
+typedef struct LListType {
+  LLNodePtr LListPtrHead;
+  LLNodePtr LListPtrTail;
+  int16_t LListLength;
+} LList;
+
+/* The most nodes one list can count; an add to a full list is refused. */
+#define LL_MAX_LENGTH 32767
+
+/*
+** The error record.  Routine names the library routine last entered (null
+** only at start and after LList_InitErrMsg); Msg is null when that routine
+** succeeded, else the message of its refusal or failure.  Both point into
+** the constant tables below: never free or change them.
+*/
+typedef struct LL_ErrType {
+  const char *Routine;
+  const char *Msg;
+} LLErr;
+
+extern LLErr LL_Err;
+
+#define LL_TEXT_SIZE 22
+#define LL_ROUTINE_ROWS 17
+#define LL_ERRMSG_ROWS 8
+
+/* Routine names, one row per routine; row 0 is empty. */
+extern const char LLRoutine[LL_ROUTINE_ROWS][LL_TEXT_SIZE];
+/* Messages: 1 "NULL List Pointer", 2 "NULL Node Pointer",
+** 3 "NULL Delete Pointer", 4 "NULL Insert Pointer", 5 "NULL Find Data",
+** 6 "MEMORY Allocation Err", 7 "INVALID Subscript"; row 0 is empty. */
+extern const char LLErrMsg[LL_ERRMSG_ROWS][LL_TEXT_SIZE];
+
+/*
+** Callback kinds.  None is tested for null (except that LList_Print
+** accepts a null printer and calls nothing), and none may change the list
+** while the library walks it.
+**
+** PrintFunction: called with one node's contents.
+** FindFunction:  called with a node's contents and the sought value, in
+**                that order; nonzero means "this is the node".
+** SortFunction:  called with the contents of the node being placed and of
+**                the node it is compared with; nonzero means the first
+**                must come before the second.  Answering nonzero only for
+**                "strictly less" gives an ascending, stable order.
+*/
+typedef void (*PrintFunction)(VoidPtr Contents);
+typedef int16_t (*FindFunction)(VoidPtr Contents, VoidPtr Find);
+typedef int16_t (*SortFunction)(VoidPtr Placed, VoidPtr Compared);
+
+/* ---- The list as a whole --------------------------------------------- */
+
+/* Set both fields of LL_Err to null.  Cannot fail. */
+void LList_InitErrMsg(void);
+
+/* A new empty list, or null with "MEMORY Allocation Err". */
+LListPtr LList_Create(void);
+
+/* Call Print with each node's contents, head to tail.  A null Print calls
+** nothing.  Refuses a null list. */
+void LList_Print(LListPtr List, PrintFunction Print);
+
+/* Delete every node with its contents (through LLNode_DelNode), then the
+** header.  The list pointer is invalid afterwards.  Refuses a null list. */
+void LList_Delete(LListPtr List);
+
+/* Order the list by Order through a temporary tree; stable.  Only links
+** change.  "MEMORY Allocation Err" leaves the list as it was. */
+void LList_Sort(LListPtr List, SortFunction Order);
+
+/* ---- Adding ---------------------------------------------------------- */
+
+/* Link NodeContent in at the head (tail).  Tests: null list, null
+** contents, no room (heap full or the list at LL_MAX_LENGTH). */
+void LLNode_AddAtHead(LListPtr List, VoidPtr NodeContent);
+void LLNode_AddAtTail(LListPtr List, VoidPtr NodeContent);
+
+/* Link NodeContent in before (Where 0) or after (any other Where) the node
+** InsertPosition.  Before the head and after the tail the work is handed
+** to LLNode_AddAtHead / LLNode_AddAtTail, which then name themselves in
+** LL_Err.  Tests: null list, null contents, null position, no room. */
+void LLNode_Insert(LListPtr List, char Where, LLNodePtr InsertPosition,
+                   VoidPtr NodeContent);
+
+/* A stack pushes and pops at the tail; a queue is entered at the tail and
+** left at the head.  They report through the routines they hand over to. */
+void Stack_Push(LListPtr List, VoidPtr NodeContent);
+void Stack_Pop(LListPtr List);
+void Que_Push(LListPtr List, VoidPtr NodeContent);
+void Que_Pop(LListPtr List);
+
+/* ---- Deleting -------------------------------------------------------- */
+
+/* Unlink DeleteNode, free its contents and the node.  Tests: null list,
+** then null node ("NULL Delete Pointer"). */
+void LLNode_DelNode(LListPtr List, LLNodePtr DeleteNode);
+
+/* Delete the head (tail) through LLNode_DelNode; an empty list reports
+** "NULL Delete Pointer". */
+void LLNode_DelHead(LListPtr List);
+void LLNode_DelTail(LListPtr List);
+
+/* ---- Searching ------------------------------------------------------- */
+
+/* The first node, from the head, for which Match(contents, Find) answers
+** nonzero; null with no message when none does.  Refuses a null list and
+** a null Find ("NULL Find Data"). */
+LLNodePtr LLNode_FindData(LListPtr List, VoidPtr Find, FindFunction Match);
+
+/* The node at 1-based position Find; "INVALID Subscript" below 1 or above
+** the count. */
+LLNodePtr LLNode_FindSub(LListPtr List, int16_t Find);
+
+/* ---- Reordering ------------------------------------------------------ */
+
+/* Exchange the places of two nodes.  The same node twice is no work and
+** no error, whatever else is null. */
+void LLNode_Swap(LListPtr List, LLNodePtr FromNode, LLNodePtr ToNode);
+
+/* Place MoveNode's contents directly before (Where 0) or after (any other
+** Where) ToNode.  Before the head the node itself is promoted; otherwise
+** the contents get a new node and MoveNode is freed (the pointer is then
+** invalid).  When the new node cannot be had, the list is left exactly as
+** it was and LL_Err tells the insertion's failure. */
+void LLNode_Move(LListPtr List, LLNodePtr MoveNode, char Where,
+                 LLNodePtr ToNode);
+
+/* Relink MoveNode as the head (tail); nothing to do when it is already. */
+void LLNode_PromoteToHead(LListPtr List, LLNodePtr MoveNode);
+void LLNode_DemoteToTail(LListPtr List, LLNodePtr MoveNode);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* LLIST_H */

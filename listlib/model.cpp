@@ -1,0 +1,130 @@
+/*
+** model.cpp -- the error record and its tables, creating, printing and
+** deleting lists, and deleting single nodes.
+*/
+#include "heap.h"
+#include "llist.h"
+#include "report.h"
+
+extern "C" {
+
+LLErr LL_Err = {nullptr, nullptr};
+
+const char LLRoutine[LL_ROUTINE_ROWS][LL_TEXT_SIZE] = {
+    "",
+    "LList_Create",
+    "LList_Print",
+    "LList_Delete",
+    "LList_Sort",
+    "LLNode_AddAtHead",
+    "LLNode_AddAtTail",
+    "LLNode_Insert",
+    "LLNode_DelHead",
+    "LLNode_DelTail",
+    "LLNode_DelNode",
+    "LLNode_Swap",
+    "LLNode_Move",
+    "LLNode_PromoteToHead",
+    "LLNode_DemoteToTail",
+    "LLNode_FindData",
+    "LLNode_FindSub",
+};
+
+const char LLErrMsg[LL_ERRMSG_ROWS][LL_TEXT_SIZE] = {
+    "",
+    "NULL List Pointer",
+    "NULL Node Pointer",
+    "NULL Delete Pointer",
+    "NULL Insert Pointer",
+    "NULL Find Data",
+    "MEMORY Allocation Err",
+    "INVALID Subscript",
+};
+
+void LList_InitErrMsg(void) {
+  LL_Err.Msg = nullptr;
+  LL_Err.Routine = nullptr;
+}
+
+LListPtr LList_Create(void) {
+  LLReport_Enter(RowCreate);
+  auto List = static_cast<LListPtr>(LLHeap_Alloc(sizeof(LList)));
+  if (List == nullptr) {
+    LLReport_Fail(ErrMemory);
+    return nullptr;
+  }
+  List->LListPtrHead = nullptr;
+  List->LListPtrTail = nullptr;
+  List->LListLength = 0;
+  return List;
+}
+
+void LList_Print(LListPtr List, PrintFunction Print) {
+  LLReport_Enter(RowPrint);
+  if (List == nullptr) {
+    LLReport_Fail(ErrNullList);
+    return;
+  }
+  if (Print == nullptr) {
+    return;
+  }
+  for (LLNodePtr Node = List->LListPtrHead; Node != nullptr; Node = Node->LLNodePtrNext) {
+    Print(Node->LLNodePtrContents);
+  }
+}
+
+/* Deletes through the public LLNode_DelNode, so afterwards LL_Err names
+** "LLNode_DelNode" unless the list was empty. */
+void LList_Delete(LListPtr List) {
+  LLReport_Enter(RowDelete);
+  if (List == nullptr) {
+    LLReport_Fail(ErrNullList);
+    return;
+  }
+  while (List->LListPtrHead != nullptr) {
+    LLNode_DelNode(List, List->LListPtrHead);
+  }
+  LLHeap_Free(List);
+}
+
+/* Constant time: the neighbours are relinked, the list is never walked. */
+void LLNode_DelNode(LListPtr List, LLNodePtr DeleteNode) {
+  LLReport_Enter(RowDelNode);
+  if (List == nullptr) {
+    LLReport_Fail(ErrNullList);
+    return;
+  }
+  if (DeleteNode == nullptr) {
+    LLReport_Fail(ErrNullDelete);
+    return;
+  }
+  if (List->LListPtrHead == DeleteNode) {
+    List->LListPtrHead = DeleteNode->LLNodePtrNext;
+  }
+  if (List->LListPtrTail == DeleteNode) {
+    List->LListPtrTail = DeleteNode->LLNodePtrPrev;
+  }
+  if (DeleteNode->LLNodePtrPrev != nullptr) {
+    DeleteNode->LLNodePtrPrev->LLNodePtrNext = DeleteNode->LLNodePtrNext;
+  }
+  if (DeleteNode->LLNodePtrNext != nullptr) {
+    DeleteNode->LLNodePtrNext->LLNodePtrPrev = DeleteNode->LLNodePtrPrev;
+  }
+  if (DeleteNode->LLNodePtrContents != nullptr) {
+    LLHeap_Free(DeleteNode->LLNodePtrContents);
+  }
+  LLHeap_Free(DeleteNode);
+  List->LListLength--;
+}
+
+/* Neither writes LL_Err itself; a null list hands over a null node without
+** reading the header, so LLNode_DelNode reports the null list. */
+void LLNode_DelHead(LListPtr List) {
+  LLNode_DelNode(List, List != nullptr ? List->LListPtrHead : nullptr);
+}
+
+void LLNode_DelTail(LListPtr List) {
+  LLNode_DelNode(List, List != nullptr ? List->LListPtrTail : nullptr);
+}
+
+} /* extern "C" */

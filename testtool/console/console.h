@@ -1,0 +1,92 @@
+/*
+** console.h -- the tool's one way to the user: the console, the keyboard
+** and the transcript file.
+**
+** Text inside the tool is code page 437, one byte a character.  The
+** console (standard output) is UTF-8, so every byte of 128 and above is
+** written as its CP437 character in UTF-8; the transcript gets the CP437
+** bytes as they are.  Input is UTF-8 and is decoded into CP437 (a
+** character CP437 lacks becomes '?', a byte that is not valid UTF-8 is
+** taken as the CP437 byte itself).
+**
+** One input stream, two kinds of read.  Con_ReadWord takes a whole line
+** into its own buffer whenever that buffer holds no further word, and hands
+** out words from it; Con_ReadKey takes the next key from what the word
+** reader has not taken.  So words typed ahead on a line answer the
+** following word prompts, and key reads never take them.
+**
+** The end of input, a failed read, or SIGINT, SIGTERM or SIGHUP ends the
+** session: the read that meets it returns its end value, and from then on
+** Con_AtEnd() is true and every further read returns the end value at
+** once.  The caller then shuts down as Exit does.
+**
+** Output is flushed before every read, so a prompt is on the screen
+** before its answer is read.
+**
+** A Console runs over a ConsoleDevice: the real terminal or pipe
+** (console/posix_device.h) or memory (console/memory_device.h), so the
+** tool's logic runs the same against a terminal, a pipe, a test and a
+** fuzzer.
+*/
+#ifndef TESTTOOL_CONSOLE_CONSOLE_H
+#define TESTTOOL_CONSOLE_CONSOLE_H
+
+#include <cstddef>
+
+#include "console/device.h"
+
+/* Longest words kept: a number word, and a name word. */
+constexpr std::size_t NumWordMax = 39;
+constexpr std::size_t NameWordMax = 119;
+
+enum KeyKind {
+  KeyChar,   /* a key that produces a character: Key.Code is its CP437 byte */
+  KeyNoChar, /* a function or cursor key, a lone escape sequence */
+  KeyEnd     /* no key can be read: the session ends */
+};
+
+struct Key {
+  KeyKind Kind;
+  unsigned char Code; /* CP437 byte; meaningful for KeyChar only */
+};
+
+/* Attach the console layer to Device for one session; resets all reading
+** state and the end flag.  The device must outlive the session. */
+void Con_Begin(ConsoleDevice *Device);
+/* Flush console output, restore the terminal; the layer is detached. */
+void Con_Finish();
+
+/* Formatted CP437 text to the console (converted to UTF-8). */
+void Con_Printf(const char *Format, ...) __attribute__((format(printf, 1, 2)));
+/* Formatted CP437 text to the transcript, byte for byte; nothing while no
+** transcript is open. */
+void Log_Printf(const char *Format, ...) __attribute__((format(printf, 1, 2)));
+
+/* Open the transcript file "TOLMARK" for reading and appending (created
+** when absent); false when it cannot be opened. */
+bool Con_OpenTranscript();
+void Con_FlushTranscript();
+void Con_CloseTranscript();
+
+/* Clear the screen (ESC [H ESC [2J), only when the console is a terminal. */
+void Con_ClearScreen();
+
+/* The next key, without echo.  On a terminal the read is raw (no line
+** buffering, no echo, signals kept) and the terminal's mode is restored
+** before it returns. */
+Key Con_ReadKey();
+
+/* The printable form of a key that produces a character: the character
+** itself, or caret notation for a control character (^M, ^[, ^?).  Text is
+** CP437 and terminated; Text must hold 3 bytes. */
+void Con_KeyText(unsigned char Code, char Text[3]);
+
+/* The next word, cut to Size - 1 characters (the rest of that word is
+** dropped) and terminated.  Words are separated by blanks and every control
+** character.  Returns false, with Buffer empty, when no word can be read. */
+bool Con_ReadWord(char *Buffer, std::size_t Size);
+
+/* True once the input has ended or a terminating signal arrived. */
+bool Con_AtEnd();
+
+#endif /* TESTTOOL_CONSOLE_CONSOLE_H */

@@ -1,0 +1,39 @@
+/*
+** device.h -- what the console layer needs of the outside world.  The
+** layer itself does all decoding, word splitting and key parsing; a device
+** only moves bytes.
+*/
+#ifndef TESTTOOL_CONSOLE_DEVICE_H
+#define TESTTOOL_CONSOLE_DEVICE_H
+
+#include <cstddef>
+
+struct ConsoleDevice {
+  virtual ~ConsoleDevice() = default;
+
+  /* Key reads switch the input to raw mode and back (terminals only). */
+  virtual void BeginKeyRead() = 0;
+  virtual void EndKeyRead() = 0;
+
+  /* One byte of input, blocking; -1 at end of input, on a failed read or
+  ** when a terminating signal arrived. */
+  virtual int ReadByte() = 0;
+  /* One byte if one arrives within Millis on a terminal; on other input
+  ** the same as ReadByte.  -1 when none. */
+  virtual int ReadByteWithin(int Millis) = 0;
+  /* True once a terminating signal has arrived. */
+  virtual bool Interrupted() = 0;
+
+  /* Console output, already UTF-8. */
+  virtual void WriteConsole(const char *Bytes, std::size_t Count) = 0;
+  virtual void FlushConsole() = 0;
+  virtual bool ConsoleIsTerminal() = 0;
+
+  /* The transcript file: open for appending, write, flush, close. */
+  virtual bool OpenTranscript(const char *Name) = 0;
+  virtual void WriteTranscript(const char *Bytes, std::size_t Count) = 0;
+  virtual void FlushTranscript() = 0;
+  virtual void CloseTranscript() = 0;
+};
+
+#endif /* TESTTOOL_CONSOLE_DEVICE_H */
