@@ -5,7 +5,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build test test-release test-asan test-fuzz run bench fuzz clean
+.PHONY: all build test test-release test-asan test-fuzz run bench fuzz lint clean
 
 all: build
 
@@ -45,3 +45,12 @@ fuzz:
 
 clean:
 	rm -rf build
+
+# Formatting and static analysis over the whole tree; fails on any finding.
+LINT_SOURCES = $(shell git ls-files -co --exclude-standard '*.c' '*.cpp' '*.h')
+
+lint:
+	cmake --preset release >/dev/null
+	clang-format --dry-run --Werror $(LINT_SOURCES)
+	run-clang-tidy -quiet -p build -j $(JOBS) $(filter %.c %.cpp,$(LINT_SOURCES)) > build/clang-tidy.log 2>&1 \
+	  || { grep -E 'warning:|error:' build/clang-tidy.log; exit 1; }

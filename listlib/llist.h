@@ -32,9 +32,9 @@ typedef char *CharPtr;
 /* One node: links toward the tail and toward the head, and the contents. */
 typedef struct LLNodeType *LLNodePtr;
 typedef struct LLNodeType {
-  LLNodePtr LLNodePtrNext;     /* null on the tail */
-  LLNodePtr LLNodePtrPrev;     /* null on the head */
-  VoidPtr LLNodePtrContents;   /* the caller's block, owned by the list */
+  LLNodePtr LLNodePtrNext;   /* null on the tail */
+  LLNodePtr LLNodePtrPrev;   /* null on the head */
+  VoidPtr LLNodePtrContents; /* the caller's block, owned by the list */
 } LLNode;
 
 /* One list header.  An empty list has head and tail null and count 0. */
@@ -120,8 +120,7 @@ void LLNode_AddAtTail(LListPtr List, VoidPtr NodeContent);
 ** InsertPosition.  Before the head and after the tail the work is handed
 ** to LLNode_AddAtHead / LLNode_AddAtTail, which then name themselves in
 ** LL_Err.  Tests: null list, null contents, null position, no room. */
-void LLNode_Insert(LListPtr List, char Where, LLNodePtr InsertPosition,
-                   VoidPtr NodeContent);
+void LLNode_Insert(LListPtr List, char Where, LLNodePtr InsertPosition, VoidPtr NodeContent);
 
 /* A stack pushes and pops at the tail; a queue is entered at the tail and
 ** left at the head.  They report through the routines they hand over to. */
@@ -163,8 +162,7 @@ void LLNode_Swap(LListPtr List, LLNodePtr FromNode, LLNodePtr ToNode);
 ** the contents get a new node and MoveNode is freed (the pointer is then
 ** invalid).  When the new node cannot be had, the list is left exactly as
 ** it was and LL_Err tells the insertion's failure. */
-void LLNode_Move(LListPtr List, LLNodePtr MoveNode, char Where,
-                 LLNodePtr ToNode);
+void LLNode_Move(LListPtr List, LLNodePtr MoveNode, char Where, LLNodePtr ToNode);
 
 /* Relink MoveNode as the head (tail); nothing to do when it is already. */
 void LLNode_PromoteToHead(LListPtr List, LLNodePtr MoveNode);
