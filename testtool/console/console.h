@@ -83,7 +83,9 @@ void Con_KeyText(unsigned char Code, char Text[3]);
 
 /* The next word, cut to Size - 1 characters (the rest of that word is
 ** dropped) and terminated.  Words are separated by blanks and every control
-** character.  Returns false, with Buffer empty, when no word can be read. */
+** character.  Returns false, with Buffer empty, when no word can be read.
+** Words are kept from the line at most NameWordMax characters long, so a
+** larger buffer gets no more. */
 bool Con_ReadWord(char *Buffer, std::size_t Size);
 
 /* True once the input has ended or a terminating signal arrived. */

@@ -1,0 +1,143 @@
+/*
+** The terminal-and-pipe device over pipes put in place of standard input
+** and output.  Its terminal side is exercised end to end under a
+** pseudo-terminal (tests/e2e).
+*/
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "console/posix_device.h"
+
+namespace {
+
+/* Puts a pipe in place of one standard descriptor for the test's length;
+** Other is the pipe's far end. */
+class PipedDescriptor {
+public:
+  explicit PipedDescriptor(int Standard) : Standard(Standard), Saved(dup(Standard)) {
+    int Ends[2];
+    EXPECT_EQ(pipe(Ends), 0);
+    int Near = Standard == STDIN_FILENO ? Ends[0] : Ends[1];
+    Other = Standard == STDIN_FILENO ? Ends[1] : Ends[0];
+    dup2(Near, Standard);
+    close(Near);
+  }
+  ~PipedDescriptor() {
+    CloseOther();
+    dup2(Saved, Standard);
+    close(Saved);
+  }
+  void CloseOther() {
+    if (Other >= 0) {
+      close(Other);
+      Other = -1;
+    }
+  }
+  int Other = -1;
+
+private:
+  int Standard;
+  int Saved;
+};
+
+/* A test that waits for a read must not hang when the read never wakes. */
+class PosixDeviceTest : public testing::Test {
+protected:
+  void SetUp() override { alarm(20); }
+  void TearDown() override { alarm(0); }
+};
+
+TEST_F(PosixDeviceTest, PipedInputEndsForGood) {
+  PipedDescriptor Input(STDIN_FILENO);
+  ASSERT_EQ(write(Input.Other, "a\xFF", 2), 2);
+  Input.CloseOther();
+  PosixDevice Device;
+  EXPECT_EQ(Device.ReadByte(), 'a');
+  EXPECT_EQ(Device.ReadByteWithin(1), 0xFF) << "bytes come as 0 to 255";
+  EXPECT_EQ(Device.ReadByte(), -1);
+  EXPECT_EQ(Device.ReadByteWithin(1), -1);
+  EXPECT_EQ(Device.ReadByte(), -1);
+  EXPECT_FALSE(Device.Interrupted());
+}
+
+TEST_F(PosixDeviceTest, EachEndSignalWakesABlockedRead) {
+  PipedDescriptor Input(STDIN_FILENO); /* open, and nothing comes */
+  for (int Signal : {SIGINT, SIGTERM, SIGHUP}) {
+    PosixDevice Device;
+    std::thread Sender([Signal] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      kill(getpid(), Signal);
+    });
+    EXPECT_EQ(Device.ReadByte(), -1) << "signal " << Signal;
+    Sender.join();
+    EXPECT_TRUE(Device.Interrupted()) << "signal " << Signal;
+    EXPECT_EQ(Device.ReadByteWithin(1), -1);
+  }
+}
+
+TEST_F(PosixDeviceTest, SignalJustBeforeTheReadIsNotLost) {
+  PipedDescriptor Input(STDIN_FILENO);
+  ASSERT_EQ(write(Input.Other, "x", 1), 1);
+  PosixDevice Device;
+  raise(SIGINT);
+  EXPECT_EQ(Device.ReadByte(), -1) << "a signal ends reading, also with input waiting";
+  EXPECT_TRUE(Device.Interrupted());
+}
+
+TEST_F(PosixDeviceTest, SignalHandlingEndsWithTheDevice) {
+  struct sigaction Before = {};
+  sigaction(SIGTERM, nullptr, &Before);
+  { PosixDevice Device; }
+  struct sigaction After = {};
+  sigaction(SIGTERM, nullptr, &After);
+  EXPECT_EQ(After.sa_handler, Before.sa_handler);
+}
+
+TEST_F(PosixDeviceTest, LargeOutputArrivesWhole) {
+  PipedDescriptor Output(STDOUT_FILENO);
+  std::string Text;
+  for (int i = 0; Text.size() < 300000; i++) {
+    Text += std::to_string(i) + ' ';
+  }
+  std::string Arrived;
+  std::thread Reader([&Arrived, Far = Output.Other] {
+    char Buffer[4096];
+    ssize_t Got;
+    while ((Got = read(Far, Buffer, sizeof Buffer)) > 0) {
+      Arrived.append(Buffer, static_cast<std::size_t>(Got));
+    }
+  });
+  {
+    PosixDevice Device;
+    Device.WriteConsole(Text.data(), Text.size() / 2);
+    Device.WriteConsole(Text.data() + Text.size() / 2, Text.size() - Text.size() / 2);
+    Device.FlushConsole();
+  }
+  /* The reader ends when the last writer goes. */
+  int Saved = dup(STDERR_FILENO);
+  dup2(Saved, STDOUT_FILENO);
+  close(Saved);
+  Reader.join();
+  EXPECT_EQ(Arrived.size(), Text.size());
+  EXPECT_TRUE(Arrived == Text);
+}
+
+TEST_F(PosixDeviceTest, ConsoleThatWentAwayIsNoFault) {
+  PipedDescriptor Output(STDOUT_FILENO);
+  Output.CloseOther();
+  PosixDevice Device;
+  Device.WriteConsole("lost\n", 5);
+  Device.FlushConsole(); /* without SIGPIPE ignored, the process ends here */
+  Device.WriteConsole("lost\n", 5);
+  Device.FlushConsole();
+  SUCCEED();
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console_fixture.h"
+
+namespace {
+
+constexpr std::size_t NumberBuffer = NumWordMax + 1;
+constexpr std::size_t NameBuffer = NameWordMax + 1;
+
+std::vector<std::string> AllWords(ConsoleSession &Session, std::size_t Size = NameBuffer) {
+  std::vector<std::string> Words;
+  for (std::string Word = Session.Word(Size); Word != "<end>"; Word = Session.Word(Size)) {
+    Words.push_back(Word);
+  }
+  return Words;
+}
+
+TEST(ConsoleWords, BlankAndEveryControlCharacterSeparate) {
+  std::string Input("  one\ttwo\r\nthree");
+  Input += '\0';
+  Input += "four\x7f" + std::string("five\x1bsix\x01seven\x1f") + "eight\n";
+  ConsoleSession Session(Input);
+  EXPECT_EQ(AllWords(Session), (std::vector<std::string>{"one", "two", "three", "four", "five",
+                                                         "six", "seven", "eight"}));
+}
+
+TEST(ConsoleWords, WordsRunOnAcrossLinesAndBlankLines) {
+  ConsoleSession Session("alpha beta\n\n   \n\t\ngamma\n");
+  EXPECT_EQ(Session.Word(), "alpha");
+  EXPECT_EQ(Session.Word(), "beta");
+  EXPECT_EQ(Session.Word(), "gamma");
+  EXPECT_EQ(Session.Word(), "<end>");
+}
+
+TEST(ConsoleWords, LastLineWithoutLineFeedStillAnswers) {
+  ConsoleSession Session("first\nlast one");
+  EXPECT_EQ(AllWords(Session), (std::vector<std::string>{"first", "last", "one"}));
+  EXPECT_TRUE(Con_AtEnd());
+}
+
+TEST(ConsoleWords, EndOfInputEndsTheSessionForGood) {
+  ConsoleSession Session("only\n  \n");
+  EXPECT_EQ(Session.Word(), "only");
+  EXPECT_FALSE(Con_AtEnd());
+  EXPECT_EQ(Session.Word(), "<end>") << "the buffer is emptied, not left as it was";
+  EXPECT_TRUE(Con_AtEnd());
+  EXPECT_EQ(Session.Word(), "<end>");
+  EXPECT_EQ(Con_ReadKey().Kind, KeyEnd);
+}
+
+TEST(ConsoleWords, LongWordIsCutAndItsRestDropped) {
+  const std::string Long50(50, 'n');
+  const std::string Long130(130, 'm');
+  ConsoleSession Session(Long50 + " 7\n" + Long130 + " next " + Long50 + "\n");
+  EXPECT_EQ(Session.Word(NumberBuffer), std::string(NumWordMax, 'n'));
+  EXPECT_EQ(Session.Word(NumberBuffer), "7");
+  EXPECT_EQ(Session.Word(NameBuffer), std::string(NameWordMax, 'm'));
+  EXPECT_EQ(Session.Word(NameBuffer), "next");
+  /* The same word read at a name prompt keeps all of it. */
+  EXPECT_EQ(Session.Word(NameBuffer), Long50);
+}
+
+TEST(ConsoleWords, LimitsCountDecodedCharacters) {
+  std::string Accented;
+  for (int i = 0; i < 45; i++) {
+    Accented += "é";
+  }
+  ConsoleSession Session(Accented + "\n" + Accented + "\n");
+  EXPECT_EQ(Session.Word(NumberBuffer), std::string(NumWordMax, '\x82'));
+  EXPECT_EQ(Session.Word(NameBuffer), std::string(45, '\x82'));
+}
+
+TEST(ConsoleWords, HugeLineKeepsItsWordsAndCutsItsHugeWord) {
+  std::string Huge(1 << 20, 'h');
+  ConsoleSession Session("a " + Huge + " b\nc");
+  /* No buffer gets more of a word than NameWordMax characters. */
+  EXPECT_EQ(AllWords(Session, Huge.size()),
+            (std::vector<std::string>{"a", std::string(NameWordMax, 'h'), "b", "c"}));
+}
+
+TEST(ConsoleWords, InputIsDecodedFromUtf8) {
+  /* NEL (U+0085) is a C1 control: it becomes '?', which is a character
+  ** like any other and so no separator. */
+  ConsoleSession Session("caf\xC3\xA9 \xE2\x82\xAC x\xC2\x85y \xFFz \xE2\n");
+  EXPECT_EQ(AllWords(Session), (std::vector<std::string>{"caf\x82", "?", "x?y", "\xFFz", "\xE2"}));
+}
+
+TEST(ConsoleWords, SignalEndsTheSessionEvenWithWordsLeft) {
+  ConsoleSession Session("one two\n");
+  EXPECT_EQ(Session.Word(), "one");
+  Session.Device.Interrupt();
+  EXPECT_EQ(Session.Word(), "<end>");
+  EXPECT_TRUE(Con_AtEnd());
+}
+
+TEST(ConsoleWords, SignalWhileALineIsTakenInEndsTheSession) {
+  ConsoleSession Session("one two\n", SignalAfter(3));
+  EXPECT_EQ(Session.Word(), "<end>");
+  EXPECT_TRUE(Con_AtEnd());
+}
+
+} // namespace

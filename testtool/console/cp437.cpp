@@ -1,0 +1,43 @@
+#include "console/cp437.h"
+
+std::size_t Cp437ToUtf8(unsigned char Byte, char Out[3]) {
+  if (Byte < 0x80) {
+    Out[0] = static_cast<char>(Byte);
+    return 1;
+  }
+  /* Every CP437 character lies below U+10000: two or three bytes. */
+  char32_t Character = Cp437High[Byte - 0x80];
+  if (Character < 0x800) {
+    Out[0] = static_cast<char>(0xC0 | (Character >> 6));
+    Out[1] = static_cast<char>(0x80 | (Character & 0x3F));
+    return 2;
+  }
+  Out[0] = static_cast<char>(0xE0 | (Character >> 12));
+  Out[1] = static_cast<char>(0x80 | ((Character >> 6) & 0x3F));
+  Out[2] = static_cast<char>(0x80 | (Character & 0x3F));
+  return 3;
+}
+
+void AppendCp437AsUtf8(std::string &Out, const char *Text, std::size_t Count) {
+  for (std::size_t i = 0; i < Count; i++) {
+    char Encoded[3];
+    Out.append(Encoded, Cp437ToUtf8(static_cast<unsigned char>(Text[i]), Encoded));
+  }
+}
+
+std::string Utf8ToCp437(std::string_view Text) {
+  std::string Out;
+  const auto *Bytes = reinterpret_cast<const unsigned char *>(Text.data());
+  std::size_t At = 0;
+  while (At < Text.size()) {
+    std::size_t Length = Utf8ValidPrefix(Bytes + At, Text.size() - At);
+    if (Length == 0) {
+      Out.push_back(static_cast<char>(Bytes[At]));
+      At++;
+    } else {
+      Out.push_back(static_cast<char>(Cp437FromUtf8(Bytes + At, Length)));
+      At += Length;
+    }
+  }
+  return Out;
+}

@@ -1,0 +1,295 @@
+#include "console/posix_device.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace {
+
+/* ---- Process-wide state, shared with the signal handlers. */
+
+volatile sig_atomic_t Signalled = 0;
+/* Written to by a handler so that a blocked poll wakes: a signal that
+** comes just before the poll is not lost. */
+int WakePipe[2] = {-1, -1};
+
+/* The terminal's own mode, and raw mode, while a key read has it. */
+struct termios CookedMode;
+struct termios RawMode;
+volatile sig_atomic_t RawNow = 0;
+
+constexpr int EndSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction PreviousEnd[3];
+struct sigaction PreviousStop;
+struct sigaction PreviousQuit;
+struct sigaction PreviousPipe;
+
+/* Safe in a signal handler. */
+void PutCookedModeBack() {
+  if (RawNow) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &CookedMode);
+    RawNow = 0;
+  }
+}
+
+void AtExitPutCookedModeBack() { PutCookedModeBack(); }
+
+void OnEndSignal(int) {
+  int Saved = errno;
+  Signalled = 1;
+  if (WakePipe[1] >= 0) {
+    char Byte = 0;
+    ssize_t Ignored = write(WakePipe[1], &Byte, 1);
+    (void)Ignored;
+  }
+  errno = Saved;
+}
+
+void Install(int Signal, void (*Handler)(int), struct sigaction *Previous) {
+  struct sigaction Action = {};
+  Action.sa_handler = Handler;
+  sigemptyset(&Action.sa_mask);
+  Action.sa_flags = 0; /* no SA_RESTART: a blocked read must wake */
+  sigaction(Signal, &Action, Previous);
+}
+
+/* Let Signal, caught by Handler, take its default course (stop or quit),
+** and catch it again if the process is continued. */
+void DefaultCourse(int Signal, void (*Handler)(int)) {
+  struct sigaction Default = {};
+  Default.sa_handler = SIG_DFL;
+  sigemptyset(&Default.sa_mask);
+  sigaction(Signal, &Default, nullptr);
+  sigset_t Only;
+  sigemptyset(&Only);
+  sigaddset(&Only, Signal);
+  raise(Signal);
+  sigprocmask(SIG_UNBLOCK, &Only, nullptr);
+  /* Here only once continued after a stop. */
+  Install(Signal, Handler, nullptr);
+}
+
+/* Ctrl-Z during a key read: stop with the terminal in its own mode, and
+** take raw mode again when continued. */
+void OnStopSignal(int Signal) {
+  int Saved = errno;
+  bool WasRaw = RawNow != 0;
+  PutCookedModeBack();
+  DefaultCourse(Signal, OnStopSignal);
+  if (WasRaw) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &RawMode);
+    RawNow = 1;
+  }
+  errno = Saved;
+}
+
+/* Quitting leaves the terminal in its own mode. */
+void OnQuitSignal(int Signal) {
+  PutCookedModeBack();
+  DefaultCourse(Signal, OnQuitSignal);
+}
+
+void InstallSignals() {
+  Signalled = 0;
+  if (WakePipe[0] < 0 && pipe(WakePipe) == 0) {
+    for (int End : WakePipe) {
+      fcntl(End, F_SETFL, fcntl(End, F_GETFL) | O_NONBLOCK);
+      fcntl(End, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  for (std::size_t i = 0; i < 3; i++) {
+    Install(EndSignals[i], OnEndSignal, &PreviousEnd[i]);
+  }
+  Install(SIGTSTP, OnStopSignal, &PreviousStop);
+  Install(SIGQUIT, OnQuitSignal, &PreviousQuit);
+  struct sigaction Ignore = {};
+  Ignore.sa_handler = SIG_IGN;
+  sigemptyset(&Ignore.sa_mask);
+  sigaction(SIGPIPE, &Ignore, &PreviousPipe);
+}
+
+void RemoveSignals() {
+  for (std::size_t i = 0; i < 3; i++) {
+    sigaction(EndSignals[i], &PreviousEnd[i], nullptr);
+  }
+  sigaction(SIGTSTP, &PreviousStop, nullptr);
+  sigaction(SIGQUIT, &PreviousQuit, nullptr);
+  sigaction(SIGPIPE, &PreviousPipe, nullptr);
+  for (int &End : WakePipe) {
+    close(End);
+    End = -1;
+  }
+}
+
+/* Console output is gathered and written in large pieces. */
+constexpr std::size_t OutputFlushSize = 1 << 16;
+
+} // namespace
+
+PosixDevice::PosixDevice() {
+  InputIsTerminal = isatty(STDIN_FILENO) == 1;
+  OutputIsTerminal = isatty(STDOUT_FILENO) == 1;
+  if (InputIsTerminal && tcgetattr(STDIN_FILENO, &CookedMode) != 0) {
+    InputIsTerminal = false;
+  }
+  static bool AtExitRegistered = false;
+  if (!AtExitRegistered) {
+    std::atexit(AtExitPutCookedModeBack);
+    AtExitRegistered = true;
+  }
+  InstallSignals();
+}
+
+PosixDevice::~PosixDevice() {
+  FlushConsole();
+  EndKeyRead();
+  CloseTranscript();
+  RemoveSignals();
+}
+
+/* ---- Keyboard. */
+
+void PosixDevice::BeginKeyRead() {
+  if (!InputIsTerminal || RawNow) {
+    return;
+  }
+  /* The mode may have been changed while the tool was stopped. */
+  if (tcgetattr(STDIN_FILENO, &CookedMode) != 0) {
+    return;
+  }
+  RawMode = CookedMode;
+  RawMode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | IEXTEN);
+  RawMode.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
+  RawMode.c_cc[VMIN] = 1;
+  RawMode.c_cc[VTIME] = 0;
+  /* TCSANOW: what was typed ahead stays to be read. */
+  RawNow = 1;
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &RawMode) != 0) {
+    RawNow = 0;
+  }
+}
+
+void PosixDevice::EndKeyRead() { PutCookedModeBack(); }
+
+int PosixDevice::Fill(int Millis) {
+  while (!InputEnded && !Signalled) {
+    struct pollfd Waits[2] = {{STDIN_FILENO, POLLIN, 0}, {WakePipe[0], POLLIN, 0}};
+    int Ready = poll(Waits, WakePipe[0] >= 0 ? 2 : 1, Millis);
+    if (Ready < 0) {
+      if (errno != EINTR) {
+        InputEnded = true;
+      }
+      continue;
+    }
+    if (Ready == 0) {
+      return -1; /* the wait ran out */
+    }
+    if (Waits[1].revents != 0 || Waits[0].revents == 0) {
+      continue;
+    }
+    if ((Waits[0].revents & POLLNVAL) != 0) {
+      InputEnded = true;
+      continue;
+    }
+    ssize_t Got = read(STDIN_FILENO, InBuffer, sizeof InBuffer);
+    if (Got > 0) {
+      InAt = 0;
+      InCount = static_cast<std::size_t>(Got);
+      return InBuffer[InAt++];
+    }
+    /* The end of input (also Ctrl-D on a terminal) is final, since a
+    ** terminal would go on giving bytes after it. */
+    if (Got == 0 || (errno != EINTR && errno != EAGAIN)) {
+      InputEnded = true;
+    }
+  }
+  return -1;
+}
+
+int PosixDevice::ReadByte() {
+  if (Signalled) {
+    return -1;
+  }
+  if (InAt < InCount) {
+    return InBuffer[InAt++];
+  }
+  return Fill(-1);
+}
+
+int PosixDevice::ReadByteWithin(int Millis) {
+  if (!InputIsTerminal) {
+    return ReadByte();
+  }
+  if (Signalled) {
+    return -1;
+  }
+  if (InAt < InCount) {
+    return InBuffer[InAt++];
+  }
+  return Fill(Millis);
+}
+
+bool PosixDevice::Interrupted() { return Signalled != 0; }
+
+/* ---- Console. */
+
+void PosixDevice::WriteConsole(const char *Bytes, std::size_t Count) {
+  OutBuffer.append(Bytes, Count);
+  if (OutBuffer.size() >= OutputFlushSize) {
+    FlushConsole();
+  }
+}
+
+void PosixDevice::FlushConsole() {
+  std::size_t Done = 0;
+  while (Done < OutBuffer.size()) {
+    ssize_t Wrote = write(STDOUT_FILENO, OutBuffer.data() + Done, OutBuffer.size() - Done);
+    if (Wrote > 0) {
+      Done += static_cast<std::size_t>(Wrote);
+    } else if (Wrote < 0 && errno == EINTR && !Signalled) {
+      continue;
+    } else if (Wrote < 0 && errno == EAGAIN) {
+      struct pollfd Wait = {STDOUT_FILENO, POLLOUT, 0};
+      poll(&Wait, 1, -1);
+    } else {
+      /* A console that is gone, or a write stuck when the session is
+      ** ending: the output is dropped. */
+      break;
+    }
+  }
+  OutBuffer.clear();
+}
+
+bool PosixDevice::ConsoleIsTerminal() { return OutputIsTerminal; }
+
+/* ---- Transcript. */
+
+bool PosixDevice::OpenTranscript(const char *Name) {
+  CloseTranscript();
+  Transcript = std::fopen(Name, "a+");
+  return Transcript != nullptr;
+}
+
+void PosixDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
+  if (Transcript != nullptr) {
+    std::fwrite(Bytes, 1, Count, Transcript);
+  }
+}
+
+void PosixDevice::FlushTranscript() {
+  if (Transcript != nullptr) {
+    std::fflush(Transcript);
+  }
+}
+
+void PosixDevice::CloseTranscript() {
+  if (Transcript != nullptr) {
+    std::fclose(Transcript);
+    Transcript = nullptr;
+  }
+}

@@ -1,0 +1,60 @@
+/*
+** posix_device.h -- the console device of the real program: standard
+** input, standard output and the transcript file through stdio.
+**
+** While it exists it owns the process's handling of SIGINT, SIGTERM and
+** SIGHUP (each ends the session: the flag is set and a blocked read
+** wakes) and ignores SIGPIPE, so that a console that went away cannot end
+** the program.  When standard input is a terminal, key reads switch it to
+** raw mode (no line buffering, no echo, signals kept) and back; the
+** terminal's own mode is put back after every key read, when the device
+** goes, at exit, and before the process stops or quits on a signal.  No
+** mode switch throws away input typed ahead.
+**
+** One device at a time: it is the only owner of these signals.
+*/
+#ifndef TESTTOOL_CONSOLE_POSIX_DEVICE_H
+#define TESTTOOL_CONSOLE_POSIX_DEVICE_H
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "console/device.h"
+
+class PosixDevice : public ConsoleDevice {
+public:
+  PosixDevice();
+  ~PosixDevice() override;
+  PosixDevice(const PosixDevice &) = delete;
+  PosixDevice &operator=(const PosixDevice &) = delete;
+
+  void BeginKeyRead() override;
+  void EndKeyRead() override;
+  int ReadByte() override;
+  int ReadByteWithin(int Millis) override;
+  bool Interrupted() override;
+  void WriteConsole(const char *Bytes, std::size_t Count) override;
+  void FlushConsole() override;
+  bool ConsoleIsTerminal() override;
+  bool OpenTranscript(const char *Name) override;
+  void WriteTranscript(const char *Bytes, std::size_t Count) override;
+  void FlushTranscript() override;
+  void CloseTranscript() override;
+
+private:
+  /* Wait up to Millis (-1: without limit) for input; refill the buffer.
+  ** -1 at the end, on a failure, on a signal or when the wait ran out. */
+  int Fill(int Millis);
+
+  bool InputIsTerminal = false;
+  bool OutputIsTerminal = false;
+  bool InputEnded = false;
+  unsigned char InBuffer[4096];
+  std::size_t InAt = 0;
+  std::size_t InCount = 0;
+  std::string OutBuffer;
+  std::FILE *Transcript = nullptr;
+};
+
+#endif /* TESTTOOL_CONSOLE_POSIX_DEVICE_H */
