@@ -1,0 +1,58 @@
+// Whole sessions of the test tool, run in-process over the memory device
+// from arbitrary input bytes.  Every session must end, close its
+// transcript and leave nothing allocated; the sanitizers watch every read
+// and write on the way.
+//
+// Byte 0 picks an allocation to fail, counting the library's and the
+// records' allocations together: its low seven bits give the allocation's
+// number (0: none fails), its high bit makes every later one fail too.
+// The remaining bytes are the keys and lines typed.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "console/memory_device.h"
+#include "heap.h"
+#include "record_heap.h"
+#include "session.h"
+
+namespace {
+
+struct FailPlanType {
+  unsigned Made;    // allocations asked for so far
+  unsigned FailAt;  // the first that fails; 0 for none
+  bool FromThenOn;  // whether every later one fails as well
+};
+
+FailPlanType Plan;
+
+void *PlannedAlloc(std::size_t Size) {
+  Plan.Made++;
+  bool Fails = Plan.FailAt != 0 &&
+               (Plan.FromThenOn ? Plan.Made >= Plan.FailAt : Plan.Made == Plan.FailAt);
+  return Fails ? nullptr : std::malloc(Size);
+}
+
+const LLHeapHooks LibraryHooks = {PlannedAlloc, std::free};
+const RecordHeapHooks RecordHooks = {PlannedAlloc, std::free};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
+  if (Size == 0) {
+    return 0;
+  }
+  Plan = FailPlanType{0, Data[0] & 0x7Fu, (Data[0] & 0x80u) != 0};
+  MemoryDevice Device(std::string(reinterpret_cast<const char *>(Data) + 1, Size - 1));
+  LLHeap_SetHooks(&LibraryHooks);
+  SetRecordHeapHooks(&RecordHooks);
+  RunSession(&Device);
+  SetRecordHeapHooks(nullptr);
+  LLHeap_SetHooks(nullptr);
+  // A session that returned has shut down: no list left, transcript closed.
+  if (DataList != nullptr || Device.TranscriptIsOpen() || Device.InKeyRead()) {
+    std::abort();
+  }
+  return 0;
+}

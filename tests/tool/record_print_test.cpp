@@ -1,0 +1,98 @@
+// The record line, the summary line and the error line, byte for byte: the
+// transcript gets code page 437, the console the same text in UTF-8 (and
+// the error line's bells).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "console/console.h"
+#include "console/cp437.h"
+#include "console/memory_device.h"
+#include "record_heap.h"
+#include "records.h"
+
+namespace {
+
+class Printed : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Con_Begin(&Device);
+    ASSERT_TRUE(Con_OpenTranscript());
+  }
+  void TearDown() override { Con_Finish(); }
+
+  // Both copies of what was printed: console (UTF-8) and transcript (CP437).
+  void ExpectBoth(const std::string &Utf8, const char *Cp437) {
+    Con_Finish();
+    EXPECT_EQ(Device.Console(), Utf8);
+    EXPECT_EQ(Device.Transcript(), std::string(Cp437));
+  }
+
+  MemoryDevice Device{std::string()};
+};
+
+struct ListOf {
+  LList List{};
+  ListOf(std::initializer_list<std::pair<int16_t, const char *>> Records) {
+    for (const auto &[Number, Name] : Records) {
+      LLNode_AddAtTail(&List, NewDataNode(Name, Number));
+    }
+  }
+  ~ListOf() {
+    while (List.LListPtrHead != nullptr) {
+      LLNode_DelHead(&List);
+    }
+  }
+};
+
+TEST_F(Printed, RecordLineRightAlignsTheNumberAndPadsTheName) {
+  DataNodePtr Record = NewDataNode("Bob", 7);
+  PrintData(Record);
+  std::free(Record);
+  ExpectBoth("│  Number:     7  Name:  Bob                   │\n",
+             "│  Number:     7  Name:  Bob                   │\n"_cp437);
+}
+
+TEST_F(Printed, RecordLineShowsAFullNameFieldWholeAndAFiveDigitNumberWider) {
+  DataNodePtr Record = NewDataNode("ABCDEFGHIJKLMNOPQRSTUVWXY", 32767);
+  PrintData(Record);
+  std::free(Record);
+  ExpectBoth("│  Number:  32767  Name:  ABCDEFGHIJKLMNOPQRST  │\n",
+             "│  Number:  32767  Name:  ABCDEFGHIJKLMNOPQRST  │\n"_cp437);
+}
+
+TEST_F(Printed, RecordLineOfNullContentsIsNothing) {
+  PrintData(nullptr);
+  ExpectBoth("", "");
+}
+
+TEST_F(Printed, SummaryLineGivesLabelCountHeadAndTail) {
+  ListOf Two({{3, "Ann"}, {7, "ABCDEFGHIJKLMNOPQRSTUVWXY"}});
+  PrintHeadTail(&Two.List, "AFTER");
+  const char *Line = "AFTER  Data - count=2 Head = Ann                   Tail = ABCDEFGHIJKLMNOPQRST\n";
+  ExpectBoth(Line, Line);
+}
+
+TEST_F(Printed, SummaryLineOfAListWithoutEndsNamesTheFirstMissingOne) {
+  ListOf One({{3, "Ann"}});
+  PrintHeadTail(nullptr, "AFTER");
+  LList NoHead{nullptr, One.List.LListPtrTail, 1};
+  PrintHeadTail(&NoHead, "AFTER");
+  LList NoTail{One.List.LListPtrHead, nullptr, 1};
+  PrintHeadTail(&NoTail, "AFTER");
+  const char *Lines = "List = NULL\nHead = NULL\nTail = NULL\n";
+  ExpectBoth(Lines, Lines);
+}
+
+TEST_F(Printed, ErrorLineRingsOnTheConsoleOnly) {
+  LList Empty{};
+  LLNode_DelHead(&Empty);
+  PrintErrMsg();
+  LList_InitErrMsg();
+  PrintErrMsg();  // no message: nothing
+  ExpectBoth("\a\aERROR in LLNode_DelNode:  NULL Delete Pointer\n",
+             "ERROR in LLNode_DelNode:  NULL Delete Pointer\n");
+}
+
+} // namespace

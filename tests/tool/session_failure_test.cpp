@@ -1,0 +1,166 @@
+// Whole sessions over the memory device for what a piped run cannot
+// reach: allocations that fail.  One heap watch stands behind both the
+// library's and the tool's record allocations, so every test also sees
+// that the session leaves no block behind.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "console/memory_device.h"
+#include "heap.h"
+#include "record_heap.h"
+#include "session.h"
+
+namespace {
+
+// Counts the blocks alive and fails chosen allocations: the FailAt-th of
+// its kind, and with FromThenOn every later one too (0: none fails).
+struct AllocPlan {
+  int Made = 0;
+  int FailAt = 0;
+  bool FromThenOn = false;
+
+  bool Fails() {
+    Made++;
+    return FailAt != 0 && (FromThenOn ? Made >= FailAt : Made == FailAt);
+  }
+};
+
+int LiveBlocks = 0;
+AllocPlan LibraryPlan;
+AllocPlan RecordPlan;
+
+void *Allocate(AllocPlan &Plan, std::size_t Size) {
+  if (Plan.Fails()) {
+    return nullptr;
+  }
+  LiveBlocks++;
+  return std::malloc(Size);
+}
+
+void Release(void *Block) {
+  if (Block != nullptr) {
+    LiveBlocks--;
+  }
+  std::free(Block);
+}
+
+void *LibraryAlloc(std::size_t Size) { return Allocate(LibraryPlan, Size); }
+void *RecordAlloc(std::size_t Size) { return Allocate(RecordPlan, Size); }
+
+const LLHeapHooks LibraryHooks = {LibraryAlloc, Release};
+const RecordHeapHooks RecordHooks = {RecordAlloc, Release};
+
+class FailingHeap : public ::testing::Test {
+protected:
+  void SetUp() override {
+    LiveBlocks = 0;
+    LibraryPlan = AllocPlan{};
+    RecordPlan = AllocPlan{};
+    LLHeap_SetHooks(&LibraryHooks);
+    SetRecordHeapHooks(&RecordHooks);
+  }
+  void TearDown() override {
+    SetRecordHeapHooks(nullptr);
+    LLHeap_SetHooks(nullptr);
+  }
+
+  // Runs one session on Input; its transcript, after checking that every
+  // block was given back.
+  std::string Run(const std::string &Input) {
+    Device = std::make_unique<MemoryDevice>(Input);
+    RunSession(Device.get());
+    EXPECT_EQ(LiveBlocks, 0) << "blocks left after the session";
+    return Device->Transcript();
+  }
+
+  std::unique_ptr<MemoryDevice> Device;
+};
+
+// Transcript text: the selection record of a key, and the summary line of
+// a list of one record named bob.
+const std::string Selected = "\n\nEnter Selection \xC4\xC4\xC4> ";
+const std::string OnlyBob =
+    "AFTER  Data - count=1 Head = bob                   Tail = bob                 \n";
+
+struct RefusedAdd {
+  const char *Typed;    // the command and its answers, after a list holding bob 7
+  int FailAt;           // the library allocation that fails
+  const char *Routine;  // who reports it
+};
+
+// Allocation 1 is the list, 2 bob's node, 3 the next node.  An insert
+// before the head allocates, gives back, and hands over to the head add:
+// allocation 4 is the head add's node.
+const RefusedAdd RefusedAdds[] = {
+    {"Eann 3\n", 3, "LLNode_AddAtHead"},
+    {"Fann 3\n", 3, "LLNode_AddAtTail"},
+    {"G7 ann 3\n", 3, "LLNode_Insert"},
+    {"H7 ann 3\n", 3, "LLNode_Insert"},
+    {"G7 ann 3\n", 4, "LLNode_AddAtHead"},
+};
+
+TEST_F(FailingHeap, RefusedRecordIsFreedAndTheErrorShown) {
+  for (const RefusedAdd &Case : RefusedAdds) {
+    SCOPED_TRACE(Case.Typed);
+    SetUp();
+    LibraryPlan.FailAt = Case.FailAt;
+    std::string Transcript = Run(std::string("xAxEbob 7\nx") + Case.Typed + "xT");
+    std::string Error = std::string("ERROR in ") + Case.Routine + ":  MEMORY Allocation Err\n";
+    EXPECT_NE(Transcript.find("Enter number to insert \xC4\xC4\xC4> 3\n" + Error + OnlyBob),
+              std::string::npos)
+        << Transcript;
+    EXPECT_NE(Device->Console().find("\a\a" + Error), std::string::npos);
+  }
+}
+
+TEST_F(FailingHeap, RecordThatCannotBeAllocatedIsReportedAndNothingAdded) {
+  const std::string Message = "Memory Allocation Error in AddData\n";
+  struct {
+    const char *Typed;
+    int FailAt;  // the record allocation that fails
+    std::string Expected;
+  } const Cases[] = {
+      {"xAxEbob 7\nxT", 1, "Enter number to insert \xC4\xC4\xC4> 7\n" + Message + "List is EMPTY\n"},
+      {"xAxEbob 7\nxH7 ann 3\nxT", 2,
+       "Enter number to insert \xC4\xC4\xC4> 3\n" + Message + OnlyBob},
+  };
+  for (const auto &Case : Cases) {
+    SCOPED_TRACE(Case.Typed);
+    SetUp();
+    RecordPlan.FailAt = Case.FailAt;
+    std::string Transcript = Run(Case.Typed);
+    EXPECT_NE(Transcript.find(Case.Expected), std::string::npos) << Transcript;
+    EXPECT_NE(Device->Console().find(Message), std::string::npos);
+  }
+}
+
+TEST_F(FailingHeap, FailedCreateLeavesNoListUntilACreateSucceeds) {
+  LibraryPlan.FailAt = 1;
+  std::string Transcript = Run("xAxExAxT");
+  const std::string Error = "ERROR in LList_Create:  MEMORY Allocation Err\n";
+  EXPECT_NE(Transcript.find(Selected + "A = CreateList\n" + Error + "List is EMPTY\n" +
+                            ".............................. Key for Menu\n" + Selected +
+                            "E = Add Head\nMust Create A List First\n" + Error +
+                            "List is EMPTY\n" + ".............................. Key for Menu\n" +
+                            Selected + "A = CreateList\nList is EMPTY\n"),
+            std::string::npos)
+      << Transcript;
+}
+
+TEST_F(FailingHeap, SortWithoutRoomLeavesTheListAsItWas) {
+  // Allocations 1 to 3 are the list and two nodes; from 4 on the sort's
+  // tree gets nothing.
+  LibraryPlan.FailAt = 4;
+  LibraryPlan.FromThenOn = true;
+  std::string Transcript = Run("xAxFbob 7\nxFann 3\nxCxT");
+  EXPECT_NE(Transcript.find("List sorted by name\n"
+                            "ERROR in LList_Sort:  MEMORY Allocation Err\n"
+                            "AFTER  Data - count=2 Head = bob                   Tail = ann                 \n"),
+            std::string::npos)
+      << Transcript;
+}
+
+} // namespace

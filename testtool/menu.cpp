@@ -1,0 +1,69 @@
+#include "menu.h"
+
+#include "console/console.h"
+#include "console/cp437.h"
+
+const char MenuItem[MenuRows][MenuLabelSize] = {
+    "CreateList", "DeleteList", "SortByName", "SortByNumb", "Add Head",
+    "Add Tail",   "InsertBEF",  "InsertAFT",  "Del Head",   "Del Tail",
+    "Del Node",   "Swap",       "MoveBEF",    "MoveAFT",    "Promote",
+    "Demote",     "FindNumber", "FindName",   "FindSubscr", "Exit",
+};
+
+namespace {
+
+constexpr std::size_t EntriesPerRow = 5;
+
+bool IsMenuKey(unsigned char Code) { return Code >= 'A' && Code <= 'A' + MenuRows - 1; }
+
+/* Only "a" to "z" change. */
+unsigned char FoldToUpper(unsigned char Code) {
+  return Code >= 'a' && Code <= 'z' ? static_cast<unsigned char>(Code - 'a' + 'A') : Code;
+}
+
+/* The label of a key, empty for a key the menu has no row for. */
+const char *KeyLabel(unsigned char Code) { return IsMenuKey(Code) ? MenuItem[Code - 'A'] : ""; }
+
+/* The next key that produces a character, or the end. */
+Key ReadCharKey() {
+  Key Typed = Con_ReadKey();
+  while (Typed.Kind == KeyNoChar) {
+    Typed = Con_ReadKey();
+  }
+  return Typed;
+}
+
+} // namespace
+
+void DisplayMenu() {
+  Con_Printf("%s MENU SELECTIONS %s\n", "╔═════════════════════════════["_cp437,
+             "]═════════════════════════════╗"_cp437);
+  for (std::size_t i = 0; i < MenuRows; i++) {
+    if (i % EntriesPerRow == 0) {
+      Con_Printf("%s", "║"_cp437);
+    }
+    Con_Printf("  %c= %-10.10s", static_cast<int>('A' + i), MenuItem[i]);
+    if ((i + 1) % EntriesPerRow == 0) {
+      Con_Printf("%s", "  ║\n"_cp437);
+    }
+  }
+}
+
+int16_t MenuSelection() {
+  unsigned char SelectedChar = ' ';
+  while (!IsMenuKey(SelectedChar)) {
+    Con_Printf("%-30.30sEnter Selection ───> "_cp437, "");
+    Key Typed = ReadCharKey();
+    if (Typed.Kind == KeyEnd) {
+      return SelectionEnd;
+    }
+    char Echo[3];
+    Con_KeyText(Typed.Code, Echo);
+    Con_Printf("%s\n", Echo);
+    SelectedChar = FoldToUpper(Typed.Code);
+    char Shown[3];
+    Con_KeyText(SelectedChar, Shown);
+    Log_Printf("\n\nEnter Selection ───> %s = %s\n"_cp437, Shown, KeyLabel(SelectedChar));
+  }
+  return static_cast<int16_t>(SelectedChar - 'A');
+}

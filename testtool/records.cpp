@@ -1,0 +1,98 @@
+#include "records.h"
+
+#include <cstring>
+
+#include "console/console.h"
+#include "console/cp437.h"
+#include "mirror.h"
+
+NameTextType NameText(const DataNode *Record) {
+  NameTextType Name{};
+  std::memcpy(Name.Text, Record->name, NameFieldSize);
+  return Name;  // the extra zero-initialised byte terminates a full field
+}
+
+void StoreName(DataNode *Record, const char *Word) {
+  std::size_t Length = strnlen(Word, NameFieldSize);
+  std::memcpy(Record->name, Word, Length);
+  std::memset(Record->name + Length, 0, NameFieldSize - Length);
+}
+
+int CompareNames(const char *First, const char *Second) {
+  for (std::size_t i = 0; i < NameFieldSize; i++) {
+    auto A = static_cast<unsigned char>(First[i]);
+    auto B = static_cast<unsigned char>(Second[i]);
+    if (A != B) {
+      return A < B ? -1 : 1;
+    }
+    if (A == 0) {
+      return 0;  // both names ended here
+    }
+  }
+  return 0;
+}
+
+VoidPtr NumberAsFind(int16_t Number) {
+  return reinterpret_cast<VoidPtr>(static_cast<intptr_t>(Number));
+}
+
+void PrintData(VoidPtr PtrContents) {
+  if (PtrContents == nullptr) {
+    return;
+  }
+  auto Record = static_cast<const DataNode *>(PtrContents);
+  Mirror("│  Number:  %4.0d  Name:  %-20.20s  │\n"_cp437, Record->number,
+         NameText(Record).Text);
+}
+
+void PrintErrMsg() {
+  if (LL_Err.Msg == nullptr) {
+    return;
+  }
+  const char *Routine = LL_Err.Routine != nullptr ? LL_Err.Routine : "";
+  Con_Printf("\a\aERROR in %s:  %s\n", Routine, LL_Err.Msg);
+  Log_Printf("ERROR in %s:  %s\n", Routine, LL_Err.Msg);
+}
+
+void PrintHeadTail(LListPtr List, const char *Msg) {
+  if (List == nullptr) {
+    MirrorText("List = NULL\n");
+    return;
+  }
+  LLNodePtr Head = List->LListPtrHead;
+  LLNodePtr Tail = List->LListPtrTail;
+  if (Head == nullptr) {
+    MirrorText("Head = NULL\n");
+    return;
+  }
+  if (Tail == nullptr) {
+    MirrorText("Tail = NULL\n");
+    return;
+  }
+  Mirror("%-6.6s Data - count=%d Head = %-20.20s  Tail = %-20.20s\n", Msg, List->LListLength,
+         NameText(static_cast<const DataNode *>(Head->LLNodePtrContents)).Text,
+         NameText(static_cast<const DataNode *>(Tail->LLNodePtrContents)).Text);
+}
+
+int16_t FindDataName(VoidPtr NodePtr, VoidPtr lookfor) {
+  auto Record = static_cast<const DataNode *>(NodePtr);
+  return CompareNames(Record->name, static_cast<const char *>(lookfor)) == 0 ? 1 : 0;
+}
+
+int16_t FindDataNumber(VoidPtr PtrContents, VoidPtr lookfor) {
+  auto Record = static_cast<const DataNode *>(PtrContents);
+  auto Sought = static_cast<int16_t>(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(lookfor)));
+  return Record->number == Sought ? 1 : 0;
+}
+
+int16_t SortByName(VoidPtr PtrContents1, VoidPtr PtrContents2) {
+  auto First = static_cast<const DataNode *>(PtrContents1);
+  auto Second = static_cast<const DataNode *>(PtrContents2);
+  return CompareNames(First->name, Second->name) < 0 ? 1 : 0;
+}
+
+int16_t SortByNumber(VoidPtr PtrContents1, VoidPtr PtrContents2) {
+  auto First = static_cast<const DataNode *>(PtrContents1);
+  auto Second = static_cast<const DataNode *>(PtrContents2);
+  return First->number < Second->number ? 1 : 0;
+}

@@ -1,0 +1,24 @@
+/*
+** session.h -- one run of the test tool, from the welcome box to the
+** closing box, over a console device.
+*/
+#ifndef TESTTOOL_SESSION_H
+#define TESTTOOL_SESSION_H
+
+#include "console/device.h"
+#include "llist.h"
+
+/* The tool's one list; null while none exists.  Only CreateList sets it
+** and only DeleteList clears it; the handlers pass it on unchanged. */
+extern LListPtr DataList;
+
+/*
+** Welcome box and pause, transcript "TOLMARK" opened for appending, then
+** the command loop until Exit or the end of input, then the list deleted,
+** the transcript closed and the closing box shown.  Every piece of state is
+** reset at the start, so one process may run many sessions; the library's
+** LL_Err is reset once the transcript is open.
+*/
+void RunSession(ConsoleDevice *Device);
+
+#endif /* TESTTOOL_SESSION_H */
