@@ -1,0 +1,436 @@
+// lltest on a pseudo-terminal: what only a terminal shows.  One key acts
+// without Enter, the pauses do not echo, typed words are echoed by the
+// terminal itself, cursor keys are ignored at the selection prompt, the
+// screen is cleared, the boxes arrive as UTF-8, and the terminal's mode is
+// the same afterwards as before, also when the session is ended by Ctrl-C.
+//
+// Every wait is bounded; a tool that hangs fails the test and is killed.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <utmp.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#ifndef LLTEST_PATH
+#error "LLTEST_PATH must name the lltest executable"
+#endif
+
+namespace {
+
+constexpr int WaitMillis = 10000;
+
+// Console text (UTF-8).
+const std::string Rule =
+    "█════════════════════════════════════════════════════════════════════════════█\n";
+const std::string WelcomeTitle =
+    "║                   WELCOME to the WORLD of LINKED LISTS!                    ║\n";
+const std::string Closing =
+    Rule +
+    "║                                                                            ║\n"
+    "║      Thanks for testing VORTANEX.OBJ Object Oriented Class Library         ║\n"
+    "║                                                                            ║\n" +
+    Rule;
+const std::string PauseText = ".............................. Key for Menu";
+const std::string ClearScreen = "\x1b[H\x1b[2J";
+const std::string PointerLine =
+    "to show if pointers are near (2) or far (4): sizeof LLNodePtr=8\n";
+const std::string MenuHeading =
+    "╔═════════════════════════════[ MENU SELECTIONS ]═════════════════════════════╗\n";
+const std::string SelectionPrompt = "Enter Selection ───> ";
+const std::string Field(30, ' ');
+const std::string NamePrompt = Field + "Enter name to insert  ───> ";
+const std::string NumberPrompt = Field + "Enter number to insert ───> ";
+const std::string ListHeading = "┌─[ CURRENT LINKED LIST CONTENTS ]─────────────┐\n";
+
+// Transcript text (code page 437: 0xC4 ─, 0xDA ┌, 0xBF ┐, 0xB3 │).
+const std::string TrArrow = "\xC4\xC4\xC4>";
+const std::string TrStart =
+    "\n\n\nto show if pointers are near (2) or far (4): sizeof LLNodePtr=8\n";
+std::string TrSelection(const std::string &KeyAndLabel) {
+  return "\n\nEnter Selection " + TrArrow + " " + KeyAndLabel + "\n";
+}
+const std::string TrPause = PauseText + "\n";
+
+std::string Normalised(const std::string &Raw) {
+  // The terminal turns each line feed into CR LF; compare without the CR.
+  std::string Text;
+  for (std::size_t I = 0; I < Raw.size(); ++I) {
+    if (Raw[I] == '\r' && I + 1 < Raw.size() && Raw[I + 1] == '\n')
+      continue;
+    Text += Raw[I];
+  }
+  return Text;
+}
+
+std::string Shown(const std::string &Text) {
+  std::string Out;
+  for (unsigned char C : Text) {
+    if (C == '\n')
+      Out += "\\n\n";
+    else if (C < 32 || C == 127) {
+      char Buf[8];
+      std::snprintf(Buf, sizeof Buf, "\\x%02X", C);
+      Out += Buf;
+    } else
+      Out += static_cast<char>(C);
+  }
+  return Out;
+}
+
+bool SameMode(const termios &A, const termios &B) {
+  return A.c_iflag == B.c_iflag && A.c_oflag == B.c_oflag &&
+         A.c_lflag == B.c_lflag && std::memcmp(A.c_cc, B.c_cc, sizeof A.c_cc) == 0;
+}
+
+std::string ModeText(const termios &T) {
+  std::ostringstream S;
+  S << std::hex << "iflag=" << T.c_iflag << " oflag=" << T.c_oflag
+    << " lflag=" << T.c_lflag << " cc=";
+  for (cc_t C : T.c_cc)
+    S << static_cast<int>(C) << ",";
+  return S.str();
+}
+
+// The tool on its own pseudo-terminal, in a fresh folder.
+class Terminal {
+public:
+  Terminal() {
+    char Template[] = "/tmp/lltest_pty_XXXXXX";
+    if (mkdtemp(Template))
+      Folder = Template;
+  }
+
+  ~Terminal() {
+    if (Child > 0) {
+      kill(Child, SIGKILL);
+      waitpid(Child, nullptr, 0);
+    }
+    if (Master >= 0)
+      close(Master);
+    if (Slave >= 0)
+      close(Slave);
+    if (!Folder.empty()) {
+      std::error_code Ignored;
+      std::filesystem::remove_all(Folder, Ignored);
+    }
+  }
+
+  bool Start() {
+    if (Folder.empty())
+      return false;
+    winsize Size{};
+    Size.ws_row = 25;
+    Size.ws_col = 80;
+    if (openpty(&Master, &Slave, nullptr, nullptr, &Size) != 0)
+      return false;
+    // The mode the terminal has before the tool runs.  The parent keeps
+    // the slave open, so the terminal's mode can still be read after the
+    // tool has ended.
+    if (tcgetattr(Master, &Before) != 0)
+      return false;
+    Child = fork();
+    if (Child < 0)
+      return false;
+    if (Child == 0) {
+      close(Master);
+      if (login_tty(Slave) != 0 || chdir(Folder.c_str()) != 0)
+        _exit(127);
+      execl(LLTEST_PATH, LLTEST_PATH, static_cast<char *>(nullptr));
+      _exit(127);
+    }
+    return true;
+  }
+
+  const termios &ModeBefore() const { return Before; }
+
+  termios ModeNow() const {
+    termios Now{};
+    tcgetattr(Master, &Now);
+    return Now;
+  }
+
+  void Send(const std::string &Bytes) {
+    ASSERT_EQ(write(Master, Bytes.data(), Bytes.size()),
+              static_cast<ssize_t>(Bytes.size()));
+  }
+
+  // Waits until Needle appears after the part of the output already
+  // consumed; returns the output between the consumed part and Needle
+  // (line ends as "\n") and consumes up to the end of Needle.
+  testing::AssertionResult WaitFor(const std::string &Needle,
+                                   std::string *Preceding = nullptr) {
+    auto Deadline = Clock::now() + std::chrono::milliseconds(WaitMillis);
+    for (;;) {
+      std::string Text = Normalised(Raw);
+      std::size_t At = Text.find(Needle, Consumed);
+      if (At != std::string::npos) {
+        if (Preceding)
+          *Preceding = Text.substr(Consumed, At - Consumed);
+        Consumed = At + Needle.size();
+        return testing::AssertionSuccess();
+      }
+      if (Clock::now() >= Deadline)
+        return testing::AssertionFailure()
+               << "no \"" << Shown(Needle) << "\" within " << WaitMillis
+               << " ms; output after the last match:\n"
+               << Shown(Text.substr(Consumed));
+      Pump(20);
+    }
+  }
+
+  // Waits until the tool reads a key: the terminal is out of canonical
+  // mode.  Then typed bytes reach the tool at once, without the terminal
+  // echoing them.
+  testing::AssertionResult WaitKeyRead() {
+    auto Deadline = Clock::now() + std::chrono::milliseconds(WaitMillis);
+    for (;;) {
+      termios Now = ModeNow();
+      if (!(Now.c_lflag & ICANON))
+        return testing::AssertionSuccess();
+      if (Clock::now() >= Deadline)
+        return testing::AssertionFailure()
+               << "the tool did not start a key read; mode " << ModeText(Now);
+      Pump(5);
+    }
+  }
+
+  void Signal(int Number) { ASSERT_EQ(kill(Child, Number), 0); }
+
+  // Waits for the tool to end; its wait status, or -1 on a timeout.
+  int WaitExit() {
+    auto Deadline = Clock::now() + std::chrono::milliseconds(WaitMillis);
+    for (;;) {
+      int Status = 0;
+      pid_t Done = waitpid(Child, &Status, WNOHANG);
+      if (Done == Child) {
+        Child = -1;
+        Pump(0);
+        return Status;
+      }
+      if (Clock::now() >= Deadline)
+        return -1;
+      Pump(20);
+    }
+  }
+
+  const std::string &RawOutput() const { return Raw; }
+
+  std::string Transcript() const {
+    std::ifstream In(Folder + "/TOLMARK", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(In), {});
+  }
+
+private:
+  using Clock = std::chrono::steady_clock;
+
+  // Reads what the tool wrote, waiting at most Millis for the first byte.
+  void Pump(int Millis) {
+    pollfd P{Master, POLLIN, 0};
+    while (poll(&P, 1, Millis) > 0 && (P.revents & POLLIN)) {
+      char Buf[4096];
+      ssize_t N = read(Master, Buf, sizeof Buf);
+      if (N <= 0)
+        break;
+      Raw.append(Buf, static_cast<std::size_t>(N));
+      Millis = 0;
+    }
+  }
+
+  std::string Folder;
+  int Master = -1;
+  int Slave = -1;
+  pid_t Child = -1;
+  termios Before{};
+  std::string Raw;
+  std::size_t Consumed = 0;
+};
+
+// From the start to the selection prompt of the first menu.
+void PassStartUp(Terminal &T) {
+  ASSERT_TRUE(T.WaitFor(PauseText));
+  ASSERT_TRUE(T.WaitKeyRead());
+  T.Send("x");
+  std::string Between;
+  ASSERT_TRUE(T.WaitFor(ClearScreen, &Between));
+  EXPECT_EQ(Between, "\n") << "the start-up pause shows its key";
+  ASSERT_TRUE(T.WaitFor(PointerLine, &Between));
+  EXPECT_EQ(Between, "");
+  ASSERT_TRUE(T.WaitFor(MenuHeading));
+  ASSERT_TRUE(T.WaitFor(SelectionPrompt));
+}
+
+// Types Keys at the selection prompt; expects Echo, a line end, then
+// Next.
+void Select(Terminal &T, const std::string &Keys, const std::string &Echo,
+            const std::string &Next) {
+  ASSERT_TRUE(T.WaitKeyRead());
+  T.Send(Keys);
+  std::string Between;
+  ASSERT_TRUE(T.WaitFor(Next, &Between));
+  EXPECT_EQ(Between, Echo + "\n");
+}
+
+void Select(Terminal &T, const std::string &Key, const std::string &Next) {
+  Select(T, Key, Key, Next);
+}
+
+// Presses a key at a Key-for-Menu pause; nothing but the line end follows.
+void PassPause(Terminal &T, const std::string &Key) {
+  ASSERT_TRUE(T.WaitFor(PauseText));
+  ASSERT_TRUE(T.WaitKeyRead());
+  T.Send(Key);
+  std::string Between;
+  ASSERT_TRUE(T.WaitFor(MenuHeading, &Between));
+  EXPECT_EQ(Between, "\n") << "the pause shows its key";
+  ASSERT_TRUE(T.WaitFor(SelectionPrompt));
+}
+
+TEST(LltestOnTerminal, SessionAsATerminalShowsIt) {
+  Terminal T;
+  ASSERT_TRUE(T.Start());
+  ASSERT_TRUE(T.WaitFor(Rule + WelcomeTitle));
+  ASSERT_NO_FATAL_FAILURE(PassStartUp(T));
+
+  // A key read takes one key without Enter and without the terminal's
+  // echo, keeps Ctrl-C a signal, and the tool shows the key itself.  A
+  // cursor key arriving first is ignored.
+  ASSERT_TRUE(T.WaitKeyRead());
+  termios AtKey = T.ModeNow();
+  EXPECT_FALSE(AtKey.c_lflag & ECHO) << ModeText(AtKey);
+  EXPECT_TRUE(AtKey.c_lflag & ISIG) << ModeText(AtKey);
+  ASSERT_NO_FATAL_FAILURE(Select(T, "\x1b[A" "a", "a", "List is EMPTY\n"));
+  ASSERT_NO_FATAL_FAILURE(PassPause(T, "z"));
+
+  // At a word question the terminal is back in its own mode and echoes
+  // what is typed; the tool does not echo it a second time.
+  ASSERT_NO_FATAL_FAILURE(Select(T, "e", NamePrompt));
+  {
+    termios AtWord = T.ModeNow();
+    EXPECT_TRUE(SameMode(AtWord, T.ModeBefore()))
+        << "at a word question: " << ModeText(AtWord) << "\nbefore: "
+        << ModeText(T.ModeBefore());
+  }
+  T.Send("alice\r");
+  std::string Between;
+  ASSERT_TRUE(T.WaitFor(NumberPrompt, &Between));
+  EXPECT_EQ(Between, "alice\n");
+  T.Send("7\r");
+  ASSERT_TRUE(T.WaitFor(ListHeading, &Between));
+  EXPECT_EQ(Between, "7\nAFTER  Data - count=1 Head = alice                 "
+                     "Tail = alice               \n");
+  ASSERT_TRUE(T.WaitFor("│  Number:     7  Name:  alice                 │\n", &Between));
+  EXPECT_EQ(Between, "");
+
+  // A key typed before the tool asks for it is kept for the next key
+  // read: the pause key and Exit arrive together.
+  ASSERT_TRUE(T.WaitFor(PauseText));
+  ASSERT_TRUE(T.WaitKeyRead());
+  T.Send(" t");
+  ASSERT_TRUE(T.WaitFor(MenuHeading, &Between));
+  EXPECT_EQ(Between, "\n") << "the pause shows its key";
+  ASSERT_TRUE(T.WaitFor(SelectionPrompt));
+  ASSERT_TRUE(T.WaitFor(Closing, &Between));
+  EXPECT_EQ(Between, "t\n\n\n");
+  int Status = T.WaitExit();
+  ASSERT_NE(Status, -1) << "the tool did not end after Exit";
+  EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "status " << Status;
+
+  termios After = T.ModeNow();
+  EXPECT_TRUE(SameMode(After, T.ModeBefore()))
+      << "after: " << ModeText(After) << "\nbefore: " << ModeText(T.ModeBefore());
+
+  // Every line end reached the terminal as CR LF, also those written right
+  // after a key read.
+  const std::string &Raw = T.RawOutput();
+  for (std::size_t I = 0; I < Raw.size(); ++I)
+    if (Raw[I] == '\n') {
+      ASSERT_TRUE(I > 0 && Raw[I - 1] == '\r')
+          << "a bare line feed at byte " << I << ":\n"
+          << Shown(Raw.substr(I > 200 ? I - 200 : 0, 220));
+    }
+
+  EXPECT_EQ(T.Transcript(),
+            TrStart + TrSelection("A = CreateList") + "List is EMPTY\n" + TrPause +
+                TrSelection("E = Add Head") + "Enter name to insert  " + TrArrow +
+                " alice\n" + "Enter number to insert " + TrArrow + " 7\n" +
+                "AFTER  Data - count=1 Head = alice                 "
+                "Tail = alice               \n"
+                "\xDA\xC4[ CURRENT LINKED LIST CONTENTS ]" +
+                std::string(13, '\xC4') + "\xBF\n" +
+                "\xB3  Number:     7  Name:  alice                 \xB3\n" + TrPause +
+                TrSelection("T = Exit"));
+}
+
+// Ctrl-C (or a terminating signal) while the tool waits ends the session
+// as Exit does: the closing box is shown, the transcript holds everything
+// up to the interrupted question, and the terminal's mode is as it was.
+struct InterruptCase {
+  const char *Name;
+  bool AtWordQuestion; // else at the selection prompt, during a key read
+  int Signal;          // 0: Ctrl-C typed on the terminal
+};
+
+void PrintTo(const InterruptCase &Case, std::ostream *Out) { *Out << Case.Name; }
+
+class LltestInterrupted : public testing::TestWithParam<InterruptCase> {};
+
+TEST_P(LltestInterrupted, EndsAsExitDoes) {
+  Terminal T;
+  ASSERT_TRUE(T.Start());
+  ASSERT_NO_FATAL_FAILURE(PassStartUp(T));
+  ASSERT_NO_FATAL_FAILURE(Select(T, "a", "List is EMPTY\n"));
+  ASSERT_NO_FATAL_FAILURE(PassPause(T, "\r"));
+
+  std::string Expected = TrStart + TrSelection("A = CreateList") + "List is EMPTY\n" + TrPause;
+  if (GetParam().AtWordQuestion) {
+    ASSERT_NO_FATAL_FAILURE(Select(T, "e", NamePrompt));
+    T.Send("bob\r");
+    ASSERT_TRUE(T.WaitFor(NumberPrompt));
+    Expected += TrSelection("E = Add Head") + "Enter name to insert  " + TrArrow + " bob\n";
+  } else {
+    ASSERT_TRUE(T.WaitKeyRead());
+  }
+  if (GetParam().Signal == 0)
+    T.Send("\x03");
+  else
+    T.Signal(GetParam().Signal);
+
+  std::string Between;
+  ASSERT_TRUE(T.WaitFor(Closing, &Between));
+  // In its own mode the terminal itself shows the interrupt as ^C.
+  EXPECT_TRUE(Between == "\n\n" || Between == "^C\n\n") << Shown(Between);
+  int Status = T.WaitExit();
+  ASSERT_NE(Status, -1) << "the tool did not end after the interrupt";
+  EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "status " << Status;
+
+  termios After = T.ModeNow();
+  EXPECT_TRUE(SameMode(After, T.ModeBefore()))
+      << "after: " << ModeText(After) << "\nbefore: " << ModeText(T.ModeBefore());
+  EXPECT_EQ(T.Transcript(), Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Where, LltestInterrupted,
+    testing::Values(InterruptCase{"CtrlCAtWordQuestion", true, 0},
+                    InterruptCase{"CtrlCAtSelectionPrompt", false, 0},
+                    InterruptCase{"TermAtWordQuestion", true, SIGTERM},
+                    InterruptCase{"HangUpAtSelectionPrompt", false, SIGHUP}),
+    [](const testing::TestParamInfo<InterruptCase> &Info) { return Info.param.Name; });
+
+} // namespace
