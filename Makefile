@@ -1,6 +1,6 @@
 # Thin wrapper over the CMake presets: `make` builds the release tool into
 # build/, `make test` builds and runs every test (release, sanitizers,
-# fuzz-corpus replay), `make run` starts the tool in the current folder.
+# fuzz-corpus replay, lint), `make run` starts the tool in the current folder.
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
@@ -13,7 +13,7 @@ build:
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
-test: test-release test-asan test-fuzz
+test: test-release test-asan test-fuzz lint
 
 test-release: build
 	ctest --preset release -j $(JOBS)

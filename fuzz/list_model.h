@@ -165,7 +165,7 @@ private:
     if (S.Entries.empty() || Next() % 16 == 0) {
       return -1;
     }
-    return Next() % S.Entries.size();
+    return static_cast<int>(Next() % S.Entries.size());
   }
 
   /* A second node, often the first itself or one of its neighbours. */

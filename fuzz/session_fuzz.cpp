@@ -20,17 +20,17 @@
 namespace {
 
 struct FailPlanType {
-  unsigned Made;    // allocations asked for so far
-  unsigned FailAt;  // the first that fails; 0 for none
-  bool FromThenOn;  // whether every later one fails as well
+  unsigned Made;   // allocations asked for so far
+  unsigned FailAt; // the first that fails; 0 for none
+  bool FromThenOn; // whether every later one fails as well
 };
 
 FailPlanType Plan;
 
 void *PlannedAlloc(std::size_t Size) {
   Plan.Made++;
-  bool Fails = Plan.FailAt != 0 &&
-               (Plan.FromThenOn ? Plan.Made >= Plan.FailAt : Plan.Made == Plan.FailAt);
+  bool Fails =
+      Plan.FailAt != 0 && (Plan.FromThenOn ? Plan.Made >= Plan.FailAt : Plan.Made == Plan.FailAt);
   return Fails ? nullptr : std::malloc(Size);
 }
 

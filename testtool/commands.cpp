@@ -128,15 +128,15 @@ void FindRecordBySubscript(CommandLocals &L) {
 
 using CommandHandler = void (*)(CommandLocals &);
 
-constexpr int16_t FirstListCommand = 2;  /* key "C" */
-constexpr int16_t LastListCommand = 18;  /* key "S" */
+constexpr int16_t FirstListCommand = 2; /* key "C" */
+constexpr int16_t LastListCommand = 18; /* key "S" */
 
 /* Indexed by selection - FirstListCommand, in key order "C" to "S". */
 constexpr CommandHandler ListCommands[] = {
-    SortListByName,   SortListByNumber,   AddRecordAtHead,       AddRecordAtTail,
-    InsertRecordBefore, InsertRecordAfter, DeleteHead,           DeleteTail,
-    DeleteRecord,     SwapRecords,        MoveRecordBefore,      MoveRecordAfter,
-    PromoteRecord,    DemoteRecord,       FindRecordByNumber,    FindRecordByName,
+    SortListByName,        SortListByNumber,  AddRecordAtHead,    AddRecordAtTail,
+    InsertRecordBefore,    InsertRecordAfter, DeleteHead,         DeleteTail,
+    DeleteRecord,          SwapRecords,       MoveRecordBefore,   MoveRecordAfter,
+    PromoteRecord,         DemoteRecord,      FindRecordByNumber, FindRecordByName,
     FindRecordBySubscript,
 };
 static_assert(sizeof ListCommands / sizeof ListCommands[0] ==

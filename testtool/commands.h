@@ -19,10 +19,10 @@
 ** each handler sets what it reads before reading it, so nothing passes
 ** from one command to the next. */
 struct CommandLocalsType {
-  LLNodePtr PtrData;  /* the chosen or found record's node */
-  LLNodePtr PtrFrom;  /* first node of Swap, MoveBEF, MoveAFT */
-  LLNodePtr PtrTo;    /* second node of Swap, MoveBEF, MoveAFT */
-  int16_t FindNum;    /* FindSubscr's position */
+  LLNodePtr PtrData; /* the chosen or found record's node */
+  LLNodePtr PtrFrom; /* first node of Swap, MoveBEF, MoveAFT */
+  LLNodePtr PtrTo;   /* second node of Swap, MoveBEF, MoveAFT */
+  int16_t FindNum;   /* FindSubscr's position */
   char NumStr[NumStrSize];
   char FindName[NameStrSize];
 };

@@ -4,10 +4,9 @@
 #include "console/cp437.h"
 
 const char MenuItem[MenuRows][MenuLabelSize] = {
-    "CreateList", "DeleteList", "SortByName", "SortByNumb", "Add Head",
-    "Add Tail",   "InsertBEF",  "InsertAFT",  "Del Head",   "Del Tail",
-    "Del Node",   "Swap",       "MoveBEF",    "MoveAFT",    "Promote",
-    "Demote",     "FindNumber", "FindName",   "FindSubscr", "Exit",
+    "CreateList", "DeleteList", "SortByName", "SortByNumb", "Add Head",   "Add Tail", "InsertBEF",
+    "InsertAFT",  "Del Head",   "Del Tail",   "Del Node",   "Swap",       "MoveBEF",  "MoveAFT",
+    "Promote",    "Demote",     "FindNumber", "FindName",   "FindSubscr", "Exit",
 };
 
 namespace {

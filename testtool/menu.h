@@ -9,7 +9,7 @@
 #include <cstdint>
 
 constexpr std::size_t MenuRows = 20;
-constexpr std::size_t MenuLabelSize = 11;  /* at most 10 characters and the terminator */
+constexpr std::size_t MenuLabelSize = 11; /* at most 10 characters and the terminator */
 
 /* Selections by number; key "A" is 0, key "T" is 19. */
 constexpr int16_t SelCreateList = 0;

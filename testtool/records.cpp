@@ -9,7 +9,7 @@
 NameTextType NameText(const DataNode *Record) {
   NameTextType Name{};
   std::memcpy(Name.Text, Record->name, NameFieldSize);
-  return Name;  // the extra zero-initialised byte terminates a full field
+  return Name; // the extra zero-initialised byte terminates a full field
 }
 
 void StoreName(DataNode *Record, const char *Word) {
@@ -26,7 +26,7 @@ int CompareNames(const char *First, const char *Second) {
       return A < B ? -1 : 1;
     }
     if (A == 0) {
-      return 0;  // both names ended here
+      return 0; // both names ended here
     }
   }
   return 0;
@@ -41,8 +41,7 @@ void PrintData(VoidPtr PtrContents) {
     return;
   }
   auto Record = static_cast<const DataNode *>(PtrContents);
-  Mirror("│  Number:  %4.0d  Name:  %-20.20s  │\n"_cp437, Record->number,
-         NameText(Record).Text);
+  Mirror("│  Number:  %4.0d  Name:  %-20.20s  │\n"_cp437, Record->number, NameText(Record).Text);
 }
 
 void PrintErrMsg() {

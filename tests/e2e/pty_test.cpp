@@ -48,8 +48,7 @@ const std::string Closing =
     Rule;
 const std::string PauseText = ".............................. Key for Menu";
 const std::string ClearScreen = "\x1b[H\x1b[2J";
-const std::string PointerLine =
-    "to show if pointers are near (2) or far (4): sizeof LLNodePtr=8\n";
+const std::string PointerLine = "to show if pointers are near (2) or far (4): sizeof LLNodePtr=8\n";
 const std::string MenuHeading =
     "╔═════════════════════════════[ MENU SELECTIONS ]═════════════════════════════╗\n";
 const std::string SelectionPrompt = "Enter Selection ───> ";
@@ -94,14 +93,14 @@ std::string Shown(const std::string &Text) {
 }
 
 bool SameMode(const termios &A, const termios &B) {
-  return A.c_iflag == B.c_iflag && A.c_oflag == B.c_oflag &&
-         A.c_lflag == B.c_lflag && std::memcmp(A.c_cc, B.c_cc, sizeof A.c_cc) == 0;
+  return A.c_iflag == B.c_iflag && A.c_oflag == B.c_oflag && A.c_lflag == B.c_lflag &&
+         std::memcmp(A.c_cc, B.c_cc, sizeof A.c_cc) == 0;
 }
 
 std::string ModeText(const termios &T) {
   std::ostringstream S;
-  S << std::hex << "iflag=" << T.c_iflag << " oflag=" << T.c_oflag
-    << " lflag=" << T.c_lflag << " cc=";
+  S << std::hex << "iflag=" << T.c_iflag << " oflag=" << T.c_oflag << " lflag=" << T.c_lflag
+    << " cc=";
   for (cc_t C : T.c_cc)
     S << static_cast<int>(C) << ",";
   return S.str();
@@ -166,15 +165,13 @@ public:
   }
 
   void Send(const std::string &Bytes) {
-    ASSERT_EQ(write(Master, Bytes.data(), Bytes.size()),
-              static_cast<ssize_t>(Bytes.size()));
+    ASSERT_EQ(write(Master, Bytes.data(), Bytes.size()), static_cast<ssize_t>(Bytes.size()));
   }
 
   // Waits until Needle appears after the part of the output already
   // consumed; returns the output between the consumed part and Needle
   // (line ends as "\n") and consumes up to the end of Needle.
-  testing::AssertionResult WaitFor(const std::string &Needle,
-                                   std::string *Preceding = nullptr) {
+  testing::AssertionResult WaitFor(const std::string &Needle, std::string *Preceding = nullptr) {
     auto Deadline = Clock::now() + std::chrono::milliseconds(WaitMillis);
     for (;;) {
       std::string Text = Normalised(Raw);
@@ -186,10 +183,9 @@ public:
         return testing::AssertionSuccess();
       }
       if (Clock::now() >= Deadline)
-        return testing::AssertionFailure()
-               << "no \"" << Shown(Needle) << "\" within " << WaitMillis
-               << " ms; output after the last match:\n"
-               << Shown(Text.substr(Consumed));
+        return testing::AssertionFailure() << "no \"" << Shown(Needle) << "\" within " << WaitMillis
+                                           << " ms; output after the last match:\n"
+                                           << Shown(Text.substr(Consumed));
       Pump(20);
     }
   }
@@ -314,7 +310,10 @@ TEST(LltestOnTerminal, SessionAsATerminalShowsIt) {
   termios AtKey = T.ModeNow();
   EXPECT_FALSE(AtKey.c_lflag & ECHO) << ModeText(AtKey);
   EXPECT_TRUE(AtKey.c_lflag & ISIG) << ModeText(AtKey);
-  ASSERT_NO_FATAL_FAILURE(Select(T, "\x1b[A" "a", "a", "List is EMPTY\n"));
+  ASSERT_NO_FATAL_FAILURE(Select(T,
+                                 "\x1b[A"
+                                 "a",
+                                 "a", "List is EMPTY\n"));
   ASSERT_NO_FATAL_FAILURE(PassPause(T, "z"));
 
   // At a word question the terminal is back in its own mode and echoes
@@ -323,8 +322,7 @@ TEST(LltestOnTerminal, SessionAsATerminalShowsIt) {
   {
     termios AtWord = T.ModeNow();
     EXPECT_TRUE(SameMode(AtWord, T.ModeBefore()))
-        << "at a word question: " << ModeText(AtWord) << "\nbefore: "
-        << ModeText(T.ModeBefore());
+        << "at a word question: " << ModeText(AtWord) << "\nbefore: " << ModeText(T.ModeBefore());
   }
   T.Send("alice\r");
   std::string Between;
@@ -360,21 +358,19 @@ TEST(LltestOnTerminal, SessionAsATerminalShowsIt) {
   const std::string &Raw = T.RawOutput();
   for (std::size_t I = 0; I < Raw.size(); ++I)
     if (Raw[I] == '\n') {
-      ASSERT_TRUE(I > 0 && Raw[I - 1] == '\r')
-          << "a bare line feed at byte " << I << ":\n"
-          << Shown(Raw.substr(I > 200 ? I - 200 : 0, 220));
+      ASSERT_TRUE(I > 0 && Raw[I - 1] == '\r') << "a bare line feed at byte " << I << ":\n"
+                                               << Shown(Raw.substr(I > 200 ? I - 200 : 0, 220));
     }
 
-  EXPECT_EQ(T.Transcript(),
-            TrStart + TrSelection("A = CreateList") + "List is EMPTY\n" + TrPause +
-                TrSelection("E = Add Head") + "Enter name to insert  " + TrArrow +
-                " alice\n" + "Enter number to insert " + TrArrow + " 7\n" +
-                "AFTER  Data - count=1 Head = alice                 "
-                "Tail = alice               \n"
-                "\xDA\xC4[ CURRENT LINKED LIST CONTENTS ]" +
-                std::string(13, '\xC4') + "\xBF\n" +
-                "\xB3  Number:     7  Name:  alice                 \xB3\n" + TrPause +
-                TrSelection("T = Exit"));
+  EXPECT_EQ(T.Transcript(), TrStart + TrSelection("A = CreateList") + "List is EMPTY\n" + TrPause +
+                                TrSelection("E = Add Head") + "Enter name to insert  " + TrArrow +
+                                " alice\n" + "Enter number to insert " + TrArrow + " 7\n" +
+                                "AFTER  Data - count=1 Head = alice                 "
+                                "Tail = alice               \n"
+                                "\xDA\xC4[ CURRENT LINKED LIST CONTENTS ]" +
+                                std::string(13, '\xC4') + "\xBF\n" +
+                                "\xB3  Number:     7  Name:  alice                 \xB3\n" +
+                                TrPause + TrSelection("T = Exit"));
 }
 
 // Ctrl-C (or a terminating signal) while the tool waits ends the session
@@ -425,12 +421,13 @@ TEST_P(LltestInterrupted, EndsAsExitDoes) {
   EXPECT_EQ(T.Transcript(), Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Where, LltestInterrupted,
-    testing::Values(InterruptCase{"CtrlCAtWordQuestion", true, 0},
-                    InterruptCase{"CtrlCAtSelectionPrompt", false, 0},
-                    InterruptCase{"TermAtWordQuestion", true, SIGTERM},
-                    InterruptCase{"HangUpAtSelectionPrompt", false, SIGHUP}),
-    [](const testing::TestParamInfo<InterruptCase> &Info) { return Info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Where, LltestInterrupted,
+                         testing::Values(InterruptCase{"CtrlCAtWordQuestion", true, 0},
+                                         InterruptCase{"CtrlCAtSelectionPrompt", false, 0},
+                                         InterruptCase{"TermAtWordQuestion", true, SIGTERM},
+                                         InterruptCase{"HangUpAtSelectionPrompt", false, SIGHUP}),
+                         [](const testing::TestParamInfo<InterruptCase> &Info) {
+                           return Info.param.Name;
+                         });
 
 } // namespace

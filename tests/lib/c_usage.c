@@ -36,11 +36,11 @@ static Record *NewRecord(int16_t Number, const char *Name) {
 }
 
 static int16_t SameName(VoidPtr Contents, VoidPtr Find) {
-  return strcmp(((Record *)Contents)->name, (const char *)Find) == 0;
+  return (int16_t)(strcmp(((Record *)Contents)->name, (const char *)Find) == 0);
 }
 
 static int16_t SmallerNumber(VoidPtr Placed, VoidPtr Compared) {
-  return ((Record *)Placed)->number < ((Record *)Compared)->number;
+  return (int16_t)(((Record *)Placed)->number < ((Record *)Compared)->number);
 }
 
 static char Printed[64];

@@ -26,8 +26,8 @@ public:
       : Device(std::move(Input), std::move(Options)) {
     Con_Begin(&Device);
   }
-  explicit ConsoleSession(std::vector<std::string> Bursts, MemoryDeviceOptions Options = {})
-      : Device(std::move(Bursts), std::move(Options)) {
+  explicit ConsoleSession(const std::vector<std::string> &Bursts, MemoryDeviceOptions Options = {})
+      : Device(Bursts, std::move(Options)) {
     Con_Begin(&Device);
   }
   ~ConsoleSession() { Con_Finish(); }

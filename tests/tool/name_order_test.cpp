@@ -26,7 +26,7 @@ struct NameCase {
   const char *Why;
   std::string First;
   std::string Second;
-  Order Expected;  // of First against Second, each as stored
+  Order Expected; // of First against Second, each as stored
 };
 
 const std::string Twenty = "ABCDEFGHIJKLMNOPQRST";
@@ -36,9 +36,13 @@ const NameCase Cases[] = {
     {"case matters, capitals first", "Bob", "bob", Order::Before},
     {"a proper prefix orders first", "Ann", "Anna", Order::Before},
     {"a longer name orders after its prefix", "Anna", "Ann", Order::After},
-    {"codes from 128 order after ASCII", "\x81" "a", "zz", Order::After},
+    {"codes from 128 order after ASCII",
+     "\x81"
+     "a",
+     "zz", Order::After},
     {"ASCII orders before codes from 128", "z", "\xE1", Order::Before},
-    {"the 20th character still counts", "AAAAAAAAAAAAAAAAAAAB", "AAAAAAAAAAAAAAAAAAAC", Order::Before},
+    {"the 20th character still counts", "AAAAAAAAAAAAAAAAAAAB", "AAAAAAAAAAAAAAAAAAAC",
+     Order::Before},
     {"two full fields, equal", Twenty, Twenty, Order::Same},
     {"a difference after 20 characters is cut away", Twenty + "x", Twenty + "y", Order::Same},
     {"19 characters order before their 20-character extension", Twenty.substr(0, 19), Twenty,

@@ -70,7 +70,8 @@ TEST_F(Printed, RecordLineOfNullContentsIsNothing) {
 TEST_F(Printed, SummaryLineGivesLabelCountHeadAndTail) {
   ListOf Two({{3, "Ann"}, {7, "ABCDEFGHIJKLMNOPQRSTUVWXY"}});
   PrintHeadTail(&Two.List, "AFTER");
-  const char *Line = "AFTER  Data - count=2 Head = Ann                   Tail = ABCDEFGHIJKLMNOPQRST\n";
+  const char *Line =
+      "AFTER  Data - count=2 Head = Ann                   Tail = ABCDEFGHIJKLMNOPQRST\n";
   ExpectBoth(Line, Line);
 }
 
@@ -90,7 +91,7 @@ TEST_F(Printed, ErrorLineRingsOnTheConsoleOnly) {
   LLNode_DelHead(&Empty);
   PrintErrMsg();
   LList_InitErrMsg();
-  PrintErrMsg();  // no message: nothing
+  PrintErrMsg(); // no message: nothing
   ExpectBoth("\a\aERROR in LLNode_DelNode:  NULL Delete Pointer\n",
              "ERROR in LLNode_DelNode:  NULL Delete Pointer\n");
 }

@@ -86,19 +86,17 @@ const std::string OnlyBob =
     "AFTER  Data - count=1 Head = bob                   Tail = bob                 \n";
 
 struct RefusedAdd {
-  const char *Typed;    // the command and its answers, after a list holding bob 7
-  int FailAt;           // the library allocation that fails
-  const char *Routine;  // who reports it
+  const char *Typed;   // the command and its answers, after a list holding bob 7
+  int FailAt;          // the library allocation that fails
+  const char *Routine; // who reports it
 };
 
 // Allocation 1 is the list, 2 bob's node, 3 the next node.  An insert
 // before the head allocates, gives back, and hands over to the head add:
 // allocation 4 is the head add's node.
 const RefusedAdd RefusedAdds[] = {
-    {"Eann 3\n", 3, "LLNode_AddAtHead"},
-    {"Fann 3\n", 3, "LLNode_AddAtTail"},
-    {"G7 ann 3\n", 3, "LLNode_Insert"},
-    {"H7 ann 3\n", 3, "LLNode_Insert"},
+    {"Eann 3\n", 3, "LLNode_AddAtHead"},   {"Fann 3\n", 3, "LLNode_AddAtTail"},
+    {"G7 ann 3\n", 3, "LLNode_Insert"},    {"H7 ann 3\n", 3, "LLNode_Insert"},
     {"G7 ann 3\n", 4, "LLNode_AddAtHead"},
 };
 
@@ -108,10 +106,11 @@ TEST_F(FailingHeap, RefusedRecordIsFreedAndTheErrorShown) {
     SetUp();
     LibraryPlan.FailAt = Case.FailAt;
     std::string Transcript = Run(std::string("xAxEbob 7\nx") + Case.Typed + "xT");
-    std::string Error = std::string("ERROR in ") + Case.Routine + ":  MEMORY Allocation Err\n";
-    EXPECT_NE(Transcript.find("Enter number to insert \xC4\xC4\xC4> 3\n" + Error + OnlyBob),
-              std::string::npos)
-        << Transcript;
+    std::string Error =
+        std::string("ERROR in ").append(Case.Routine).append(":  MEMORY Allocation Err\n");
+    std::string Expected = "Enter number to insert \xC4\xC4\xC4> 3\n" + Error;
+    Expected += OnlyBob;
+    EXPECT_NE(Transcript.find(Expected), std::string::npos) << Transcript;
     EXPECT_NE(Device->Console().find("\a\a" + Error), std::string::npos);
   }
 }
@@ -120,10 +119,11 @@ TEST_F(FailingHeap, RecordThatCannotBeAllocatedIsReportedAndNothingAdded) {
   const std::string Message = "Memory Allocation Error in AddData\n";
   struct {
     const char *Typed;
-    int FailAt;  // the record allocation that fails
+    int FailAt; // the record allocation that fails
     std::string Expected;
   } const Cases[] = {
-      {"xAxEbob 7\nxT", 1, "Enter number to insert \xC4\xC4\xC4> 7\n" + Message + "List is EMPTY\n"},
+      {"xAxEbob 7\nxT", 1,
+       "Enter number to insert \xC4\xC4\xC4> 7\n" + Message + "List is EMPTY\n"},
       {"xAxEbob 7\nxH7 ann 3\nxT", 2,
        "Enter number to insert \xC4\xC4\xC4> 3\n" + Message + OnlyBob},
   };
@@ -143,9 +143,9 @@ TEST_F(FailingHeap, FailedCreateLeavesNoListUntilACreateSucceeds) {
   const std::string Error = "ERROR in LList_Create:  MEMORY Allocation Err\n";
   EXPECT_NE(Transcript.find(Selected + "A = CreateList\n" + Error + "List is EMPTY\n" +
                             ".............................. Key for Menu\n" + Selected +
-                            "E = Add Head\nMust Create A List First\n" + Error +
-                            "List is EMPTY\n" + ".............................. Key for Menu\n" +
-                            Selected + "A = CreateList\nList is EMPTY\n"),
+                            "E = Add Head\nMust Create A List First\n" + Error + "List is EMPTY\n" +
+                            ".............................. Key for Menu\n" + Selected +
+                            "A = CreateList\nList is EMPTY\n"),
             std::string::npos)
       << Transcript;
 }
@@ -156,9 +156,10 @@ TEST_F(FailingHeap, SortWithoutRoomLeavesTheListAsItWas) {
   LibraryPlan.FailAt = 4;
   LibraryPlan.FromThenOn = true;
   std::string Transcript = Run("xAxFbob 7\nxFann 3\nxCxT");
-  EXPECT_NE(Transcript.find("List sorted by name\n"
-                            "ERROR in LList_Sort:  MEMORY Allocation Err\n"
-                            "AFTER  Data - count=2 Head = bob                   Tail = ann                 \n"),
+  EXPECT_NE(Transcript.find(
+                "List sorted by name\n"
+                "ERROR in LList_Sort:  MEMORY Allocation Err\n"
+                "AFTER  Data - count=2 Head = bob                   Tail = ann                 \n"),
             std::string::npos)
       << Transcript;
 }

@@ -8,7 +8,7 @@ MemoryDevice::MemoryDevice(std::string Text, MemoryDeviceOptions Given)
   TranscriptText = Options.TranscriptBefore;
 }
 
-MemoryDevice::MemoryDevice(std::vector<std::string> Bursts, MemoryDeviceOptions Given)
+MemoryDevice::MemoryDevice(const std::vector<std::string> &Bursts, MemoryDeviceOptions Given)
     : Options(std::move(Given)) {
   for (const std::string &Burst : Bursts) {
     Input += Burst;

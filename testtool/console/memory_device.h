@@ -30,10 +30,10 @@ struct MemoryDeviceOptions {
 class MemoryDevice : public ConsoleDevice {
 public:
   /* Input typed all at once. */
-  explicit MemoryDevice(std::string Input, MemoryDeviceOptions Options = {});
+  explicit MemoryDevice(std::string Text, MemoryDeviceOptions Given = {});
   /* Input typed in bursts: on terminal input a short wait finds nothing
   ** between two bursts. */
-  explicit MemoryDevice(std::vector<std::string> Bursts, MemoryDeviceOptions Options = {});
+  explicit MemoryDevice(const std::vector<std::string> &Bursts, MemoryDeviceOptions Given = {});
 
   void BeginKeyRead() override;
   void EndKeyRead() override;

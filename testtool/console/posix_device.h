@@ -22,7 +22,7 @@
 
 #include "console/device.h"
 
-class PosixDevice : public ConsoleDevice {
+class PosixDevice final : public ConsoleDevice {
 public:
   PosixDevice();
   ~PosixDevice() override;
