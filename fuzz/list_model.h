@@ -568,7 +568,8 @@ private:
     const unsigned Kind = Next() % 4;
     static const SortFunction Orders[] = {KeyBefore, KeyBefore, AlwaysBefore, NeverBefore};
     const long Size = static_cast<long>(S.Entries.size());
-    const long Fail = List != nullptr && Size > 1 ? ArmFailure(Size) : -1;
+    /* The tree nodes come in one block: one allocation to fail. */
+    const long Fail = List != nullptr && Size > 1 ? ArmFailure(1) : -1;
     LList_Sort(List, Orders[Kind]);
     llcheck::FailNoAllocation();
     WantFailureHit = Fail >= 0;
@@ -579,7 +580,7 @@ private:
       Want(llcheck::RSort, List == nullptr ? llcheck::MNullList
                            : Size <= 1     ? llcheck::NoMsg
                                            : llcheck::MMemory);
-      Require(Fail > 0 || Callbacks.Calls.empty(), "called back with nothing to place");
+      Require(Callbacks.Calls.empty(), "called back with nothing to place or no room");
       return;
     }
     Want(llcheck::RSort, llcheck::NoMsg);

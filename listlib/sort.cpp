@@ -6,9 +6,13 @@
 ** before the one it meets goes to that one's "next" side, so equal nodes
 ** keep their order.  The tree is not balanced: a list already in order, in
 ** reverse order or all equal costs n(n-1)/2 calls of the ordering.  The
-** in-order walk and the release climb the parent links: no recursion, no
-** stack.  Only links change; no list node is made or freed.
+** in-order walk climbs the parent links: no recursion, no stack.  The tree
+** nodes come from one block, allocated before anything is compared and
+** freed before the call returns.  Only links change; no list node is made
+** or freed.
 */
+#include <cstddef>
+
 #include "heap.h"
 #include "llist.h"
 #include "report.h"
@@ -23,15 +27,17 @@ typedef struct BTreeType {
   LLNodePtr SortData;
 } BTree;
 
-BTreePtr NewTreeNode(LLNodePtr Node) {
-  auto Tree = static_cast<BTreePtr>(LLHeap_Alloc(sizeof(BTree)));
-  if (Tree != nullptr) {
-    Tree->BTreeParent = nullptr;
-    Tree->BTreePrev = nullptr;
-    Tree->BTreeNext = nullptr;
-    Tree->SortData = Node;
-  }
-  return Tree;
+/* One tree node a list node, all from one block: a sort makes one
+** allocation, however long the list, and frees it once. */
+BTreePtr NewTreeBlock(int16_t Count) {
+  return static_cast<BTreePtr>(LLHeap_Alloc(sizeof(BTree) * static_cast<std::size_t>(Count)));
+}
+
+void InitTreeNode(BTreePtr Tree, LLNodePtr Node) {
+  Tree->BTreeParent = nullptr;
+  Tree->BTreePrev = nullptr;
+  Tree->BTreeNext = nullptr;
+  Tree->SortData = Node;
 }
 
 /* Hang Tree below the root where Order places it. */
@@ -50,15 +56,20 @@ void Place(BTreePtr BigDaddy, BTreePtr Tree, SortFunction Order) {
   }
 }
 
-/* Build the tree over the whole list; false when a tree node could not be
-** had (the tree built so far is still rooted at BigDaddy). */
-bool Build(LListPtr List, BTreePtr BigDaddy, SortFunction Order) {
-  for (LLNodePtr Node = List->LListPtrHead->LLNodePtrNext; Node != nullptr;
-       Node = Node->LLNodePtrNext) {
-    BTreePtr Tree = NewTreeNode(Node);
-    if (Tree == nullptr) {
+/* Build the tree over the list in the block's Count nodes, the root first;
+** false when the links hold more nodes than the count says (there is then
+** no room for them), with the list untouched. */
+bool Build(LListPtr List, BTreePtr Block, int16_t Count, SortFunction Order) {
+  BTreePtr BigDaddy = &Block[0];
+  LLNodePtr Node = List->LListPtrHead;
+  InitTreeNode(BigDaddy, Node);
+  int16_t Used = 1;
+  for (Node = Node->LLNodePtrNext; Node != nullptr; Node = Node->LLNodePtrNext) {
+    if (Used == Count) {
       return false;
     }
+    BTreePtr Tree = &Block[Used++];
+    InitTreeNode(Tree, Node);
     Place(BigDaddy, Tree, Order);
   }
   return true;
@@ -104,26 +115,6 @@ void Relink(LListPtr List, BTreePtr BigDaddy) {
   }
 }
 
-/* Free every tree node, each after all the nodes below it, the root last. */
-void Release(BTreePtr BigDaddy) {
-  BTreePtr Tree = BigDaddy;
-  while (Tree != nullptr) {
-    while (Tree->BTreePrev != nullptr || Tree->BTreeNext != nullptr) {
-      Tree = Tree->BTreePrev != nullptr ? Tree->BTreePrev : Tree->BTreeNext;
-    }
-    BTreePtr Parent = Tree->BTreeParent;
-    if (Parent != nullptr) {
-      if (Parent->BTreePrev == Tree) {
-        Parent->BTreePrev = nullptr;
-      } else {
-        Parent->BTreeNext = nullptr;
-      }
-    }
-    LLHeap_Free(Tree);
-    Tree = Parent;
-  }
-}
-
 } // namespace
 
 extern "C" void LList_Sort(LListPtr List, SortFunction Order) {
@@ -132,18 +123,19 @@ extern "C" void LList_Sort(LListPtr List, SortFunction Order) {
     LLReport_Fail(ErrNullList);
     return;
   }
-  if (List->LListLength <= 1) {
+  int16_t Count = List->LListLength;
+  if (Count <= 1) {
     return;
   }
-  BTreePtr BigDaddy = NewTreeNode(List->LListPtrHead);
-  if (BigDaddy == nullptr) {
+  BTreePtr Block = NewTreeBlock(Count);
+  if (Block == nullptr) {
     LLReport_Fail(ErrMemory);
     return;
   }
-  if (Build(List, BigDaddy, Order)) {
-    Relink(List, BigDaddy);
+  if (Build(List, Block, Count, Order)) {
+    Relink(List, &Block[0]);
   } else {
     LLReport_Fail(ErrMemory);
   }
-  Release(BigDaddy);
+  LLHeap_Free(Block);
 }

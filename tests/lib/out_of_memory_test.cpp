@@ -111,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
              CALL(LLNode_Insert(A.List, 1, A.Nodes[2], A.Extra))),
         Site("InsertAfterTailWhere2", 3, {RInsert, RAddAtTail}, Takes,
              CALL(LLNode_Insert(A.List, Where2, A.Nodes[2], A.Extra))),
-        Site("SortOfTwo", 2, {RSort, RSort}, Keeps, CALL(LList_Sort(A.List, Later))),
-        Site("SortOfFive", 5, {RSort, RSort, RSort, RSort, RSort}, Keeps,
-             CALL(LList_Sort(A.List, Later))),
+        // A sort takes all its tree nodes in one block.
+        Site("SortOfTwo", 2, {RSort}, Keeps, CALL(LList_Sort(A.List, Later))),
+        Site("SortOfFive", 5, {RSort}, Keeps, CALL(LList_Sort(A.List, Later))),
         Site("MoveHeadBeforeMiddle", 4, {RInsert}, Keeps,
              CALL(LLNode_Move(A.List, A.Nodes[0], 0, A.Nodes[2]))),
         Site("MoveTailAfterMiddle", 4, {RInsert}, Keeps,

@@ -71,5 +71,18 @@ TEST_F(Sorting, TwoNodesCostOneComparisonSecondAgainstFirst) {
   }
 }
 
+// The tree nodes are taken for the stored count; a list whose links hold
+// more nodes than that (a caller changed the count) is refused rather
+// than overrun.
+TEST_F(Sorting, MoreLinkedNodesThanTheCountAreRefusedUntouched) {
+  LListPtr List = MakeListOf({4, 3, 2, 1});
+  const Snapshot Before = Take(List);
+  List->LListLength = 3;
+  LList_Sort(List, TensBefore);
+  List->LListLength = 4;
+  EXPECT_TRUE(ErrIs(RSort, MMemory));
+  EXPECT_TRUE(Unchanged(List, Before));
+}
+
 } // namespace
 } // namespace lltest
