@@ -1,0 +1,64 @@
+/*
+** cases.h -- one benchmark case: the same work done three ways.
+**
+** The three ways of a case are timed side by side, batch after batch and
+** in turn (see RunCase in main.cpp), so that all of them meet the machine in
+** the same state; a virtual machine's speed can change by half for seconds
+** at a time, which would make ratios of separately run benchmarks mean
+** little.
+*/
+#ifndef BENCH_CASES_H
+#define BENCH_CASES_H
+
+#include <memory>
+#include <vector>
+
+/* One way of doing a case's work, holding its own data from construction
+** to destruction. */
+class Variant {
+public:
+  Variant() = default;
+  Variant(const Variant &) = delete;
+  Variant &operator=(const Variant &) = delete;
+  virtual ~Variant() = default;
+
+  /* Untimed, before each batch: put the data back the way Run expects. */
+  virtual void Prepare() {}
+  /* Timed: one batch of the case's work. */
+  virtual void Run() = 0;
+  /* After the last batch: false when the work did not do what it claims. */
+  virtual bool Valid() { return true; }
+};
+
+using MakeVariant = std::unique_ptr<Variant> (*)();
+
+template <class Way> std::unique_ptr<Variant> Make() { return std::make_unique<Way>(); }
+
+struct Case {
+  const char *Id;    /* the benchmark's name */
+  const char *Label; /* what the summary table calls the case */
+  int BatchLength;   /* times the work is done in one batch */
+  MakeVariant Library;
+  MakeVariant StdList;
+  MakeVariant Tailq; /* null where a TAILQ has no such operation */
+  double Target;     /* the ratio library/std::list aimed at; 0 for none */
+};
+
+/* Most nodes a list counts. */
+constexpr int FullLength = 32767;
+/* A list long enough that the nodes worked on are well inside it. */
+constexpr int ShortLength = 1000;
+/* Single operations are timed in batches this long, so that reading the
+** clock costs next to nothing. */
+constexpr int OperationBatch = 10000;
+
+/* Aimed-at ratios library/std::list. */
+constexpr double RoutineTarget = 1.10;
+constexpr double SortTarget = 1.80;
+
+std::vector<Case> AddCases();
+std::vector<Case> FindCases();
+std::vector<Case> ReorderCases();
+std::vector<Case> SortCases();
+
+#endif /* BENCH_CASES_H */

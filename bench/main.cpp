@@ -1,0 +1,153 @@
+/*
+** ll_bench: every case three ways (library, std::list, TAILQ), repeated,
+** reduced to medians, and summed up in one table at the end.
+**
+** In the console report a case's Time is the library's batch, the std and
+** tailq columns are the other ways' batches, lib/std and lib/tailq the
+** ratios; CPU is the time of the whole iteration, all three ways together.
+*/
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cases.h"
+#include "ratio_table.h"
+
+namespace {
+
+/* Enough repetitions for a steady median, short enough that the whole run
+** stays within a few minutes. */
+constexpr int Repetitions = 12;
+constexpr double MinSecondsPerRepetition = 0.1;
+
+struct Way {
+  const char *Name;
+  MakeVariant Make;
+  std::unique_ptr<Variant> Work;
+  double Seconds;
+};
+
+/* Small blocks that earlier cases freed wait in the allocator's bins in an
+** order left by whatever those cases did; a list built from them would be
+** scattered in memory, and slower to walk, by accident.  Merging them first
+** gives every way of a case its nodes from an orderly heap. */
+void MergeFreeChunks() { malloc_trim(0); }
+
+/* The ways of a case, the library's first, each with its data built.
+**
+** Where a way's data lies in the heap still shows in its speed: the one
+** built first fills what holes are left, and a walk over such a list was
+** seen to run up to a sixth slower.  So which way is built first rotates
+** from one run of a case to the next, and the medians even it out. */
+std::vector<Way> BuildWays(const Case &Each) {
+  static size_t Runs = 0;
+  std::vector<Way> Ways;
+  for (auto [Name, Make] : {std::pair{"lib", Each.Library}, std::pair{"std", Each.StdList},
+                            std::pair{"tailq", Each.Tailq}}) {
+    if (Make != nullptr) {
+      Ways.push_back({Name, Make, nullptr, 0.0});
+    }
+  }
+  for (size_t Step = 0; Step < Ways.size(); Step++) {
+    Way &Next = Ways[(Runs + Step) % Ways.size()];
+    MergeFreeChunks();
+    Next.Work = Next.Make();
+  }
+  Runs++;
+  return Ways;
+}
+
+double SecondsFor(Variant &Work) {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point Start = Clock::now();
+  Work.Run();
+  return std::chrono::duration<double>(Clock::now() - Start).count();
+}
+
+/* Each iteration runs one batch of every way, in an order that rotates from
+** one iteration to the next so that none always follows the same one.  The
+** library's batch is the iteration's time. */
+void TimeBatches(benchmark::State &State, std::vector<Way> &Ways) {
+  size_t First = 0;
+  while (State.KeepRunning()) {
+    for (size_t Step = 0; Step < Ways.size(); Step++) {
+      Way &Next = Ways[(First + Step) % Ways.size()];
+      Next.Work->Prepare();
+      double Seconds = SecondsFor(*Next.Work);
+      Next.Seconds += Seconds;
+      if (&Next == &Ways.front()) {
+        State.SetIterationTime(Seconds);
+      }
+    }
+    First = (First + 1) % Ways.size();
+  }
+}
+
+/* The other ways' batch times and the ratios of this run's totals become
+** counters, so that each gets its median over the repetitions. */
+void ReportRatios(benchmark::State &State, const std::vector<Way> &Ways) {
+  for (size_t Index = 1; Index < Ways.size(); Index++) {
+    const Way &Other = Ways[Index];
+    State.counters[Other.Name] =
+        benchmark::Counter(Other.Seconds, benchmark::Counter::kAvgIterations);
+    State.counters[std::string("lib/") + Other.Name] = Ways.front().Seconds / Other.Seconds;
+  }
+}
+
+void RunCase(benchmark::State &State, const Case &Each) {
+  std::vector<Way> Ways = BuildWays(Each);
+  TimeBatches(State, Ways);
+  for (Way &Done : Ways) {
+    if (!Done.Work->Valid()) {
+      State.SkipWithError((std::string(Done.Name) + " did not do the work").c_str());
+      return;
+    }
+  }
+  ReportRatios(State, Ways);
+}
+
+std::vector<Case> AllCases() {
+  std::vector<Case> All;
+  for (auto *Group : {AddCases, FindCases, ReorderCases, SortCases}) {
+    std::vector<Case> Some = Group();
+    All.insert(All.end(), Some.begin(), Some.end());
+  }
+  return All;
+}
+
+/* The framework owns what is registered until the program ends; the static
+** analyzer cannot see that and would report every registration as a leak,
+** so it is kept from looking. */
+void Register(const Case &Each) {
+#ifndef __clang_analyzer__
+  benchmark::RegisterBenchmark(Each.Id, [Each](benchmark::State &State) { RunCase(State, Each); })
+      ->UseManualTime()
+      ->Repetitions(Repetitions)
+      ->MinTime(MinSecondsPerRepetition)
+      ->DisplayAggregatesOnly(true)
+      ->Unit(benchmark::kMicrosecond);
+#else
+  (void)Each;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  std::vector<Case> Cases = AllCases();
+  for (const Case &Each : Cases) {
+    Register(Each);
+  }
+  RatioTableReporter Reporter(Cases);
+  benchmark::RunSpecifiedBenchmarks(&Reporter);
+  benchmark::Shutdown();
+  return 0;
+}

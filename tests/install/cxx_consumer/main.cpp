@@ -1,0 +1,57 @@
+/*
+** Built against the installed library through find_package alone: a sort,
+** a move and a refused search.  Exits nonzero at the first wrong result.
+*/
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "llist.h"
+
+namespace {
+
+int16_t Less(VoidPtr Placed, VoidPtr Compared) {
+  return static_cast<int16_t>(*static_cast<int *>(Placed) < *static_cast<int *>(Compared));
+}
+
+std::vector<int> Values(LListPtr List) {
+  std::vector<int> Seen;
+  for (LLNodePtr Node = List->LListPtrHead; Node != nullptr; Node = Node->LLNodePtrNext) {
+    Seen.push_back(*static_cast<int *>(Node->LLNodePtrContents));
+  }
+  return Seen;
+}
+
+int Wrong(const char *What) {
+  std::fprintf(stderr, "C++ consumer: %s\n", What);
+  return 1;
+}
+
+} // namespace
+
+int main() {
+  LListPtr List = LList_Create();
+  for (int Value : {5, 3, 9, 1}) {
+    auto *Contents = static_cast<int *>(std::malloc(sizeof(int)));
+    *Contents = Value;
+    LLNode_AddAtTail(List, Contents);
+  }
+  LList_Sort(List, Less);
+  if (Values(List) != std::vector<int>{1, 3, 5, 9}) {
+    return Wrong("the sort did not give 1 3 5 9");
+  }
+
+  LLNode_Move(List, LLNode_FindSub(List, 4), 0, LLNode_FindSub(List, 2));
+  if (Values(List) != std::vector<int>{1, 9, 3, 5} || LL_Err.Msg != nullptr ||
+      std::strcmp(LL_Err.Routine, "LLNode_Insert") != 0) {
+    return Wrong("moving 9 before 3 did not give 1 9 3 5");
+  }
+
+  if (LLNode_FindSub(List, 5) != nullptr || LL_Err.Msg == nullptr ||
+      std::strcmp(LL_Err.Msg, "INVALID Subscript") != 0) {
+    return Wrong("position 5 of 4 was not refused");
+  }
+  LList_Delete(List);
+  return 0;
+}

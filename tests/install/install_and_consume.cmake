@@ -1,0 +1,89 @@
+# cmake -P script: configure SOURCE_DIR afresh with the library alone,
+# install it into WORK_DIR/prefix, check what was installed, then build and
+# run the consumers of CONSUMERS_DIR against that prefix.  Any failure ends
+# the script with FATAL_ERROR, which fails the test.
+cmake_minimum_required(VERSION 3.25)
+
+# Nothing from the calling build's environment may reach the fresh builds.
+foreach(variable CFLAGS CXXFLAGS CPPFLAGS LDFLAGS CMAKE_PREFIX_PATH PKG_CONFIG_PATH
+                 PKG_CONFIG_LIBDIR LD_LIBRARY_PATH MAKEFLAGS)
+  unset(ENV{${variable}})
+endforeach()
+
+# run(WHAT COMMAND...): run the command; stop with its output if it fails.
+# Each step is announced, so that a test that times out shows where.
+function(run what)
+  message(STATUS "${what}")
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output
+                  ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${status}):\n${output}")
+  endif()
+endfunction()
+
+set(prefix ${WORK_DIR}/prefix)
+file(REMOVE_RECURSE ${WORK_DIR})
+set(compilers -G ${GENERATOR} -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=${C_COMPILER}
+              -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
+
+# The install prefix is given only at install time, so the installed files
+# must not depend on the one configured.
+run("configuring the library"
+  ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build ${compilers}
+  -DLL_TESTS=OFF -DLL_BENCH=OFF -DLL_FUZZ=OFF -DLL_SANITIZE=OFF -DBUILD_SHARED_LIBS=${SHARED})
+run("building the library"
+  ${CMAKE_COMMAND} --build ${WORK_DIR}/build --target ${LIBRARY_TARGET} --parallel 4)
+run("installing the library" ${CMAKE_COMMAND} --install ${WORK_DIR}/build --prefix ${prefix})
+
+# ---- What was installed: the header, the library, its two descriptions ----
+
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${prefix} ${prefix}/*)
+foreach(file IN LISTS installed)
+  if(NOT file MATCHES "^include/llist\\.h$|^lib[^/]*(/[^/]+)?/(liblistlib\\.(a|so[.0-9]*)|cmake/listlib/[^/]+\\.cmake|pkgconfig/listlib\\.pc)$")
+    message(FATAL_ERROR "installed but not part of the library: ${file}")
+  endif()
+endforeach()
+foreach(wanted "include/llist.h" "/listlib.pc" "/listlibConfig.cmake" "/listlibConfigVersion.cmake"
+               "/liblistlib.(a|so)")
+  if(NOT installed MATCHES "${wanted}")
+    message(FATAL_ERROR "not installed: ${wanted}\ninstalled: ${installed}")
+  endif()
+endforeach()
+
+list(FILTER installed INCLUDE REGEX "/listlib\\.pc$")
+get_filename_component(pc_dir ${prefix}/${installed} DIRECTORY)
+get_filename_component(lib_dir ${pc_dir} DIRECTORY)
+
+if(SHARED)
+  # Only the routines and records of llist.h are exported, not the heap seam.
+  execute_process(COMMAND ${NM} -D --defined-only ${lib_dir}/liblistlib.so
+                  OUTPUT_VARIABLE exports ERROR_VARIABLE exports)
+  if(exports MATCHES "LLHeap_" OR NOT exports MATCHES "LList_Create")
+    message(FATAL_ERROR "the shared library exports the wrong symbols:\n${exports}")
+  endif()
+endif()
+
+# ---- C through pkg-config, with nothing but the installed .pc to go by ----
+
+find_program(PKG_CONFIG NAMES pkg-config pkgconf REQUIRED)
+set(ENV{PKG_CONFIG_LIBDIR} ${pc_dir})
+execute_process(COMMAND ${PKG_CONFIG} --cflags --libs listlib RESULT_VARIABLE status
+                OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_VARIABLE flags)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "pkg-config does not know listlib:\n${flags}")
+endif()
+separate_arguments(flags UNIX_COMMAND "${flags}")
+run("building the C consumer"
+  ${C_COMPILER} -std=c11 -Wall -Wextra -Wpedantic -Werror ${CONSUMERS_DIR}/c_consumer.c
+  ${flags} -o ${WORK_DIR}/c_consumer)
+run("running the C consumer" ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${lib_dir}
+  ${WORK_DIR}/c_consumer)
+unset(ENV{PKG_CONFIG_LIBDIR})
+
+# ---- C++ through find_package ---------------------------------------------
+
+run("configuring the C++ consumer"
+  ${CMAKE_COMMAND} -S ${CONSUMERS_DIR}/cxx_consumer -B ${WORK_DIR}/cxx ${compilers}
+  -DCMAKE_PREFIX_PATH=${prefix} -DLISTLIB_VERSION=${VERSION} -DLISTLIB_PREFIX=${prefix})
+run("building the C++ consumer" ${CMAKE_COMMAND} --build ${WORK_DIR}/cxx)
+run("running the C++ consumer" ${WORK_DIR}/cxx/cxx_consumer)
