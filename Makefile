@@ -13,7 +13,8 @@ build:
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
-test: test-release test-asan test-fuzz lint
+# Lint first and the release tests last, so that a run ends on their summary.
+test: lint test-fuzz test-asan test-release
 
 test-release: build
 	ctest --preset release -j $(JOBS)
@@ -51,6 +52,9 @@ LINT_SOURCES = $(shell git ls-files -co --exclude-standard '*.c' '*.cpp' '*.h')
 
 lint:
 	cmake --preset release >/dev/null
-	clang-format --dry-run --Werror $(LINT_SOURCES)
-	run-clang-tidy -quiet -p build -j $(JOBS) $(filter %.c %.cpp,$(LINT_SOURCES)) > build/clang-tidy.log 2>&1 \
+	@echo "clang-format over $(words $(LINT_SOURCES)) files"
+	@clang-format --dry-run --Werror $(LINT_SOURCES)
+	@echo "clang-tidy over the release build's sources"
+	@run-clang-tidy -quiet -p build -j $(JOBS) $(filter %.c %.cpp,$(LINT_SOURCES)) > build/clang-tidy.log 2>&1 \
 	  || { grep -E 'warning:|error:' build/clang-tidy.log; exit 1; }
+	@echo "lint: no findings"
