@@ -98,13 +98,23 @@ bool GetNewUserData(LListPtr List, char *NewName, int16_t *NewNumber, const char
   return GetNewNumber(List, NewNumber, Msg);
 }
 
-void AddData(LListPtr List, AddFunction LLAddFunction) {
+namespace {
+
+/* Ask for a new record and make it; null at the end of input or after
+** saying that no record could be had. */
+DataNodePtr EnterNewRecord(LListPtr List) {
   char NewName[NameStrSize];
   int16_t NewNumber = 0;
   if (!GetNewUserData(List, NewName, &NewNumber, "to insert")) {
-    return;
+    return nullptr;
   }
-  DataNodePtr Record = MakeRecord(NewName, NewNumber);
+  return MakeRecord(NewName, NewNumber);
+}
+
+} // namespace
+
+void AddData(LListPtr List, AddFunction LLAddFunction) {
+  DataNodePtr Record = EnterNewRecord(List);
   if (Record == nullptr) {
     return;
   }
@@ -126,12 +136,7 @@ void AddInsert(LListPtr List, char Where) {
     MirrorText("Data NOT FOUND\n");
     return;
   }
-  char NewName[NameStrSize];
-  int16_t NewNumber = 0;
-  if (!GetNewUserData(List, NewName, &NewNumber, "to insert")) {
-    return;
-  }
-  DataNodePtr Record = MakeRecord(NewName, NewNumber);
+  DataNodePtr Record = EnterNewRecord(List);
   if (Record == nullptr) {
     return;
   }
