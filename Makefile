@@ -37,12 +37,16 @@ bench:
 	cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/ll_bench
 
-# Run each libFuzzer target for FUZZ_SECONDS, growing its corpus.
+# Run each libFuzzer target for FUZZ_SECONDS from the committed seeds; what
+# it finds goes to build/fuzz/corpus-*, crashes to build/fuzz/.
 fuzz:
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
-	./build/fuzz/fuzz/list_fuzz -max_total_time=$(FUZZ_SECONDS) fuzz/corpus/list
-	./build/fuzz/fuzz/session_fuzz -max_total_time=$(FUZZ_SECONDS) fuzz/corpus/session
+	mkdir -p build/fuzz/corpus-list build/fuzz/corpus-session
+	./build/fuzz/fuzz/list_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/ \
+	  build/fuzz/corpus-list fuzz/corpus/list
+	./build/fuzz/fuzz/session_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/ \
+	  build/fuzz/corpus-session fuzz/corpus/session
 
 clean:
 	rm -rf build
