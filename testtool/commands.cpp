@@ -2,7 +2,6 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/number.h"
 #include "mirror.h"
 #include "records.h"
 #include "session.h"
@@ -13,6 +12,15 @@ namespace {
 void ShowFound(LLNodePtr Node) {
   MirrorText("┌─[ DATA FOUND ]───────────────────────────────┐\n"_cp437);
   PrintData(Node->LLNodePtrContents);
+}
+
+/* The outcome of a find by name or position. */
+void ShowFindResult(LLNodePtr Found) {
+  if (Found == nullptr) {
+    MirrorText("Data NOT FOUND\n");
+  } else {
+    ShowFound(Found);
+  }
 }
 
 /* Ask for the two records of Swap, MoveBEF or MoveAFT; the second question
@@ -94,36 +102,21 @@ void FindRecordByNumber(CommandLocals &L) {
 /* The name is asked for once; a name longer than 20 characters finds the
 ** record named by its first 20. */
 void FindRecordByName(CommandLocals &L) {
-  Con_Printf("%-30.30sEnter name to find ───> "_cp437, "");
-  if (!Con_ReadWord(L.FindName, sizeof L.FindName)) {
+  if (!AskWord("Enter name to find ───> "_cp437, L.FindName, sizeof L.FindName)) {
     return;
   }
-  Log_Printf("Enter name to find ───> %s\n"_cp437, L.FindName);
   L.PtrData = LLNode_FindData(DataList, L.FindName, FindDataName);
-  if (L.PtrData == nullptr) {
-    MirrorText("Data NOT FOUND\n");
-  } else {
-    ShowFound(L.PtrData);
-  }
+  ShowFindResult(L.PtrData);
 }
 
 /* Positions count from 1 at the head; a position of 0 or less is asked
 ** for again, one above the count is the library's "INVALID Subscript". */
 void FindRecordBySubscript(CommandLocals &L) {
-  do {
-    Con_Printf("%-30.30sEnter Subscript ( >0 ) to find ───> "_cp437, "");
-    if (!Con_ReadWord(L.NumStr, sizeof L.NumStr)) {
-      return;
-    }
-    L.FindNum = ConvertNumber(L.NumStr);
-    Log_Printf("Enter Subscript ( >0 ) to find ───> %d\n"_cp437, L.FindNum);
-  } while (L.FindNum <= 0);
-  L.PtrData = LLNode_FindSub(DataList, L.FindNum);
-  if (L.PtrData == nullptr) {
-    MirrorText("Data NOT FOUND\n");
-  } else {
-    ShowFound(L.PtrData);
+  if (!AskPositiveNumber("Enter Subscript ( >0 ) to find ───> "_cp437, L.NumStr, &L.FindNum)) {
+    return;
   }
+  L.PtrData = LLNode_FindSub(DataList, L.FindNum);
+  ShowFindResult(L.PtrData);
 }
 
 using CommandHandler = void (*)(CommandLocals &);

@@ -1,37 +1,49 @@
 #include "mirror.h"
 
 #include <cstdarg>
-#include <cstdio>
-#include <vector>
 
 #include "console/console.h"
+#include "console/number.h"
 
 void Mirror(const char *Format, ...) {
-  /* Every outcome line is short; a longer one is formatted again into a
-  ** buffer of its own size rather than cut. */
-  char Line[256];
   va_list Args;
   va_start(Args, Format);
   va_list Again;
   va_copy(Again, Args);
-  int Length = std::vsnprintf(Line, sizeof Line, Format, Args);
-  va_end(Args);
-  if (Length < 0) {
-    va_end(Again);
-    return;
-  }
-  if (static_cast<std::size_t>(Length) < sizeof Line) {
-    va_end(Again);
-    MirrorText(Line);
-    return;
-  }
-  std::vector<char> Long(static_cast<std::size_t>(Length) + 1);
-  std::vsnprintf(Long.data(), Long.size(), Format, Again);
+  Con_VPrintf(Format, Args);
+  Log_VPrintf(Format, Again);
   va_end(Again);
-  MirrorText(Long.data());
+  va_end(Args);
 }
 
 void MirrorText(const char *Text) {
   Con_Printf("%s", Text);
   Log_Printf("%s", Text);
+}
+
+namespace {
+
+/* The prompt on the console and its word; false at the end of input. */
+bool ShowAndRead(const char *Prompt, char *Buffer, std::size_t Size) {
+  Con_Printf("%-30.30s%s", "", Prompt);
+  return Con_ReadWord(Buffer, Size);
+}
+
+} // namespace
+
+bool AskWord(const char *Prompt, char *Buffer, std::size_t Size) {
+  if (!ShowAndRead(Prompt, Buffer, Size)) {
+    return false;
+  }
+  Log_Printf("%s%s\n", Prompt, Buffer);
+  return true;
+}
+
+bool AskNumber(const char *Prompt, char *Buffer, std::size_t Size, int16_t *Number) {
+  if (!ShowAndRead(Prompt, Buffer, Size)) {
+    return false;
+  }
+  *Number = ConvertNumber(Buffer);
+  Log_Printf("%s%d\n", Prompt, *Number);
+  return true;
 }

@@ -1,22 +1,29 @@
 #include "prompts.h"
 
-#include "console/console.h"
+#include <cstdio>
+
 #include "console/cp437.h"
-#include "console/number.h"
 #include "mirror.h"
 #include "record_heap.h"
 #include "records.h"
 
 namespace {
 
-/* Read one number word and convert it; false at the end of input. */
-bool ReadNumber(int16_t *Number) {
-  char NumStr[NumStrSize];
-  if (!Con_ReadWord(NumStr, sizeof NumStr)) {
-    return false;
-  }
-  *Number = ConvertNumber(NumStr);
-  return true;
+/* A prompt's words with the caller's phrase in them. */
+struct PromptText {
+  char Text[96];
+};
+
+PromptText NumberPrompt(const char *Msg) {
+  PromptText Prompt;
+  std::snprintf(Prompt.Text, sizeof Prompt.Text, "Enter number %s ───> "_cp437, Msg);
+  return Prompt;
+}
+
+PromptText NamePrompt(const char *Msg) {
+  PromptText Prompt;
+  std::snprintf(Prompt.Text, sizeof Prompt.Text, "Enter name %s  ───> "_cp437, Msg);
+  return Prompt;
 }
 
 LLNodePtr FindNumber(LListPtr List, int16_t Number) {
@@ -41,12 +48,11 @@ void FreeIfRefused(DataNodePtr Record) {
 }
 
 bool GetNewName(LListPtr List, char *NewName, const char *Msg) {
+  const PromptText Prompt = NamePrompt(Msg);
   for (;;) {
-    Con_Printf("%-30.30sEnter name %s  ───> "_cp437, "", Msg);
-    if (!Con_ReadWord(NewName, NameStrSize)) {
+    if (!AskWord(Prompt.Text, NewName, NameStrSize)) {
       return false;
     }
-    Log_Printf("Enter name %s  ───> %s\n"_cp437, Msg, NewName);
     if (LLNode_FindData(List, NewName, FindDataName) == nullptr) {
       return true;
     }
@@ -55,12 +61,12 @@ bool GetNewName(LListPtr List, char *NewName, const char *Msg) {
 }
 
 bool GetNewNumber(LListPtr List, int16_t *NewNumber, const char *Msg) {
+  const PromptText Prompt = NumberPrompt(Msg);
+  char NumStr[NumStrSize];
   for (;;) {
-    Con_Printf("%-30.30sEnter number %s ───> "_cp437, "", Msg);
-    if (!ReadNumber(NewNumber)) {
+    if (!AskNumber(Prompt.Text, NumStr, sizeof NumStr, NewNumber)) {
       return false;
     }
-    Log_Printf("Enter number %s ───> %d\n"_cp437, Msg, *NewNumber);
     if (*NewNumber <= 0) {
       MirrorText("Number MUST be > 0\n");
     } else if (FindNumber(List, *NewNumber) != nullptr) {
@@ -73,15 +79,21 @@ bool GetNewNumber(LListPtr List, int16_t *NewNumber, const char *Msg) {
 
 } // namespace
 
-LLNodePtr GetNumPtr(LListPtr List, const char *Msg) {
-  int16_t Num = 0;
+bool AskPositiveNumber(const char *Prompt, char *NumStr, int16_t *Number) {
   do {
-    Con_Printf("%-30.30sEnter number %s ───> "_cp437, "", Msg);
-    if (!ReadNumber(&Num)) {
-      return nullptr;
+    if (!AskNumber(Prompt, NumStr, NumStrSize, Number)) {
+      return false;
     }
-    Log_Printf("Enter number %s ───> %d\n"_cp437, Msg, Num);
-  } while (Num <= 0);
+  } while (*Number <= 0);
+  return true;
+}
+
+LLNodePtr GetNumPtr(LListPtr List, const char *Msg) {
+  char NumStr[NumStrSize];
+  int16_t Num = 0;
+  if (!AskPositiveNumber(NumberPrompt(Msg).Text, NumStr, &Num)) {
+    return nullptr;
+  }
   LLNodePtr Found = FindNumber(List, Num);
   if (Found == nullptr) {
     MirrorText("Data NOT FOUND\n");
@@ -123,14 +135,11 @@ void AddData(LListPtr List, AddFunction LLAddFunction) {
 }
 
 void AddInsert(LListPtr List, char Where) {
+  char NumStr[NumStrSize];
   int16_t FindNum = 0;
-  do {
-    Con_Printf("%-30.30sEnter Number where to insert (> 0) ───> "_cp437, "");
-    if (!ReadNumber(&FindNum)) {
-      return;
-    }
-    Log_Printf("Enter Number where to insert (> 0) ───> %d\n"_cp437, FindNum);
-  } while (FindNum <= 0);
+  if (!AskPositiveNumber("Enter Number where to insert (> 0) ───> "_cp437, NumStr, &FindNum)) {
+    return;
+  }
   LLNodePtr PtrWhere = FindNumber(List, FindNum);
   if (PtrWhere == nullptr) {
     MirrorText("Data NOT FOUND\n");

@@ -24,6 +24,11 @@
 constexpr std::size_t NumStrSize = 40;
 constexpr std::size_t NameStrSize = 120;
 
+/* Show Prompt (its words, after the prompt field) until a number above 0 is
+** typed; NumStr is a NumStrSize buffer for the word.  False at the end of
+** input. */
+bool AskPositiveNumber(const char *Prompt, char *NumStr, int16_t *Number);
+
 /* Ask for the number of a record ("Enter number <Msg> ───> ") until one
 ** above 0 is typed; the first node from the head with that number, or null
 ** after "Data NOT FOUND" (or at the end of input, silently). */

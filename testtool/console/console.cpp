@@ -247,26 +247,34 @@ void Con_Finish() {
   State.Device = nullptr;
 }
 
-void Con_Printf(const char *FormatText, ...) {
+void Con_VPrintf(const char *FormatText, va_list Args) {
   if (State.Device == nullptr) {
     return;
   }
-  va_list Args;
-  va_start(Args, FormatText);
   std::string Text = Format(FormatText, Args);
-  va_end(Args);
   WriteCp437(Text.data(), Text.size());
 }
 
-void Log_Printf(const char *FormatText, ...) {
+void Log_VPrintf(const char *FormatText, va_list Args) {
   if (State.Device == nullptr || !State.TranscriptOpen) {
     return;
   }
+  std::string Text = Format(FormatText, Args);
+  State.Device->WriteTranscript(Text.data(), Text.size());
+}
+
+void Con_Printf(const char *FormatText, ...) {
   va_list Args;
   va_start(Args, FormatText);
-  std::string Text = Format(FormatText, Args);
+  Con_VPrintf(FormatText, Args);
   va_end(Args);
-  State.Device->WriteTranscript(Text.data(), Text.size());
+}
+
+void Log_Printf(const char *FormatText, ...) {
+  va_list Args;
+  va_start(Args, FormatText);
+  Log_VPrintf(FormatText, Args);
+  va_end(Args);
 }
 
 bool Con_OpenTranscript() {

@@ -31,6 +31,7 @@
 #ifndef TESTTOOL_CONSOLE_CONSOLE_H
 #define TESTTOOL_CONSOLE_CONSOLE_H
 
+#include <cstdarg>
 #include <cstddef>
 
 #include "console/device.h"
@@ -61,6 +62,9 @@ void Con_Printf(const char *Format, ...) __attribute__((format(printf, 1, 2)));
 /* Formatted CP437 text to the transcript, byte for byte; nothing while no
 ** transcript is open. */
 void Log_Printf(const char *Format, ...) __attribute__((format(printf, 1, 2)));
+/* The same two, for callers that pass their own arguments on. */
+void Con_VPrintf(const char *Format, va_list Args) __attribute__((format(printf, 1, 0)));
+void Log_VPrintf(const char *Format, va_list Args) __attribute__((format(printf, 1, 0)));
 
 /* Open the transcript file "TOLMARK" for reading and appending (created
 ** when absent); false when it cannot be opened. */
