@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "llist.h"
+#include <listlib/llist.h>
 
 namespace {
 
