@@ -1,64 +1,87 @@
-# Thin wrapper over the CMake presets: `make` builds the release tool into
-# build/, `make test` builds and runs every test (release, sanitizers,
-# fuzz-corpus replay, lint), `make run` starts the tool in the current folder.
+# Thin wrapper over the CMake presets.  Each preset builds in a folder of its
+# own: build/ (release: the library and the tool, needing only a compiler
+# and CMake), build-test/, build-asan/, build-fuzz/, build-bench/.
+#
+#   make          build the release tool, build/lltest
+#   make run      build it and start it in the current folder
+#   make test     check what the tests need, then lint, replay the fuzz
+#                 corpora, and build and pass every test under the
+#                 sanitizers and in the release build
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
+LOGS = build-logs
+STAGE = tools/stage
+MAKEFLAGS += --no-print-directory
 
-.PHONY: all build test test-release test-asan test-fuzz run bench fuzz lint clean
+.PHONY: all build run test test-needs test-fuzz test-asan test-release bench fuzz lint lint-format lint-tidy clean
 
 all: build
 
 build:
-	cmake --preset release >/dev/null
+	@cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
-
-# Lint first and the release tests last, so that a run ends on their summary.
-test: lint test-fuzz test-asan test-release
-
-test-release: build
-	ctest --preset release -j $(JOBS)
-
-test-asan:
-	cmake --preset asan >/dev/null
-	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
-
-test-fuzz:
-	cmake --preset fuzz >/dev/null
-	cmake --build --preset fuzz -j $(JOBS)
-	ctest --preset fuzz -j $(JOBS)
 
 run: build
 	./build/lltest
 
+# One line a stage; the output of a stage that fails is shown in full.
+test: test-needs
+	@$(STAGE) "lint" $(LOGS)/lint.log $(MAKE) lint
+	@$(MAKE) test-fuzz test-asan test-release
+
+test-needs:
+	@tools/check-test-needs
+
+test-fuzz:
+	@$(STAGE) "fuzz build (clang, libFuzzer, sanitizers)" $(LOGS)/fuzz-build.log \
+	  sh -c 'cmake --preset fuzz && cmake --build --preset fuzz -j $(JOBS)'
+	@$(STAGE) "fuzz corpora replayed" $(LOGS)/fuzz-tests.log ctest --preset fuzz -j $(JOBS)
+
+test-asan:
+	@$(STAGE) "sanitizer build (ASan, UBSan)" $(LOGS)/asan-build.log \
+	  sh -c 'cmake --preset asan && cmake --build --preset asan -j $(JOBS)'
+	@$(STAGE) "sanitizer build's tests" $(LOGS)/asan-tests.log ctest --preset asan -j $(JOBS)
+
+test-release:
+	@$(STAGE) "release build" $(LOGS)/release-build.log \
+	  sh -c 'cmake --preset test && cmake --build --preset test -j $(JOBS)'
+	@$(STAGE) "release build's tests" $(LOGS)/release-tests.log ctest --preset test -j $(JOBS)
+
 bench:
-	cmake --preset bench >/dev/null
+	@cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
-	./build/bench/bench/ll_bench
+	./build-bench/bench/ll_bench
 
 # Run each libFuzzer target for FUZZ_SECONDS from the committed seeds; what
-# it finds goes to build/fuzz/corpus-*, crashes to build/fuzz/.
+# it finds goes to build-fuzz/corpus-*, crashes to build-fuzz/.
 fuzz:
-	cmake --preset fuzz >/dev/null
+	@cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
-	mkdir -p build/fuzz/corpus-list build/fuzz/corpus-session
-	./build/fuzz/fuzz/list_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/ \
-	  build/fuzz/corpus-list fuzz/corpus/list
-	./build/fuzz/fuzz/session_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/ \
-	  build/fuzz/corpus-session fuzz/corpus/session
+	mkdir -p build-fuzz/corpus-list build-fuzz/corpus-session
+	./build-fuzz/fuzz/list_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build-fuzz/ \
+	  build-fuzz/corpus-list fuzz/corpus/list
+	./build-fuzz/fuzz/session_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build-fuzz/ \
+	  build-fuzz/corpus-session fuzz/corpus/session
 
 clean:
-	rm -rf build
+	rm -rf build build-test build-asan build-fuzz build-bench $(LOGS)
 
 # Formatting and static analysis over the whole tree; fails on any finding.
-LINT_SOURCES = $(shell git ls-files -co --exclude-standard '*.c' '*.cpp' '*.h')
+# clang-tidy reads the compile commands of the test build, which compiles
+# every source of the tree.
+LINT_SOURCES = $(shell git ls-files -co --exclude-standard '*.c' '*.cpp' '*.h' '*.hpp')
 
-lint:
-	cmake --preset release >/dev/null
+lint: lint-format lint-tidy
+
+lint-format:
 	@echo "clang-format over $(words $(LINT_SOURCES)) files"
 	@clang-format --dry-run --Werror $(LINT_SOURCES)
-	@echo "clang-tidy over the release build's sources"
-	@run-clang-tidy -quiet -p build -j $(JOBS) $(filter %.c %.cpp,$(LINT_SOURCES)) > build/clang-tidy.log 2>&1 \
-	  || { grep -E 'warning:|error:' build/clang-tidy.log; exit 1; }
-	@echo "lint: no findings"
+
+lint-tidy:
+	@cmake --preset test >/dev/null
+	@echo "clang-tidy over the test build's sources"
+	@mkdir -p $(LOGS)
+	@run-clang-tidy -quiet -p build-test -j $(JOBS) $(filter %.c %.cpp,$(LINT_SOURCES)) > $(LOGS)/clang-tidy.log 2>&1 \
+	  || { grep -E 'warning:|error:' $(LOGS)/clang-tidy.log; exit 1; }
+	@echo "clang-tidy: no findings"

@@ -23,14 +23,19 @@ endfunction()
 
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
-set(compilers -G ${GENERATOR} -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=${C_COMPILER}
-              -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
+set(compilers -G ${GENERATOR} -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
 
 # The install prefix is given only at install time, so the installed files
-# must not depend on the one configured.
+# must not depend on the one configured.  No build type is given either:
+# an install is then an optimised build.
 run("configuring the library"
   ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build ${compilers}
-  -DLL_TESTS=OFF -DLL_BENCH=OFF -DLL_FUZZ=OFF -DLL_SANITIZE=OFF -DBUILD_SHARED_LIBS=${SHARED})
+  -DLL_TESTS=OFF -DLL_TOOL=OFF -DLL_BENCH=OFF -DLL_FUZZ=OFF -DLL_SANITIZE=OFF
+  -DBUILD_SHARED_LIBS=${SHARED})
+file(STRINGS ${WORK_DIR}/build/CMakeCache.txt build_type REGEX "^CMAKE_BUILD_TYPE:")
+if(NOT build_type MATCHES "=Release$")
+  message(FATAL_ERROR "a configure without a build type gave ${build_type}, not Release")
+endif()
 run("building the library"
   ${CMAKE_COMMAND} --build ${WORK_DIR}/build --target ${LIBRARY_TARGET} --parallel 4)
 run("installing the library" ${CMAKE_COMMAND} --install ${WORK_DIR}/build --prefix ${prefix})
@@ -83,7 +88,7 @@ unset(ENV{PKG_CONFIG_LIBDIR})
 # ---- C++ through find_package ---------------------------------------------
 
 run("configuring the C++ consumer"
-  ${CMAKE_COMMAND} -S ${CONSUMERS_DIR}/cxx_consumer -B ${WORK_DIR}/cxx ${compilers}
+  ${CMAKE_COMMAND} -S ${CONSUMERS_DIR}/cxx_consumer -B ${WORK_DIR}/cxx ${compilers} -DCMAKE_BUILD_TYPE=Release
   -DCMAKE_PREFIX_PATH=${prefix} -DLISTLIB_VERSION=${VERSION} -DLISTLIB_PREFIX=${prefix})
 run("building the C++ consumer" ${CMAKE_COMMAND} --build ${WORK_DIR}/cxx)
 run("running the C++ consumer" ${WORK_DIR}/cxx/cxx_consumer)
