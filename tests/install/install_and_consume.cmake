@@ -44,11 +44,11 @@ run("installing the library" ${CMAKE_COMMAND} --install ${WORK_DIR}/build --pref
 
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${prefix} ${prefix}/*)
 foreach(file IN LISTS installed)
-  if(NOT file MATCHES "^include/listlib/llist\\.h$|^lib[^/]*(/[^/]+)?/(liblistlib\\.(a|so[.0-9]*)|cmake/listlib/[^/]+\\.cmake|pkgconfig/listlib\\.pc)$")
+  if(NOT file MATCHES "^include/listlib/llist\\.h(pp)?$|^lib[^/]*(/[^/]+)?/(liblistlib\\.(a|so[.0-9]*)|cmake/listlib/[^/]+\\.cmake|pkgconfig/listlib\\.pc)$")
     message(FATAL_ERROR "installed but not part of the library: ${file}")
   endif()
 endforeach()
-foreach(wanted "include/listlib/llist.h" "/listlib.pc" "/listlibConfig.cmake" "/listlibConfigVersion.cmake"
+foreach(wanted "include/listlib/llist.h" "include/listlib/llist.hpp" "/listlib.pc" "/listlibConfig.cmake" "/listlibConfigVersion.cmake"
                "/liblistlib.(a|so)")
   if(NOT installed MATCHES "${wanted}")
     message(FATAL_ERROR "not installed: ${wanted}\ninstalled: ${installed}")

@@ -20,6 +20,7 @@
 #ifndef LLIST_H
 #define LLIST_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 /* The library's version; the build and the package take it from here. */
@@ -173,6 +174,29 @@ void LLNode_Move(LListPtr List, LLNodePtr MoveNode, char Where, LLNodePtr ToNode
 /* Relink MoveNode as the head (tail); nothing to do when it is already. */
 void LLNode_PromoteToHead(LListPtr List, LLNodePtr MoveNode);
 void LLNode_DemoteToTail(LListPtr List, LLNodePtr MoveNode);
+
+/* ---- Walking --------------------------------------------------------- */
+
+/*
+** Loops over a list's nodes from the head to the tail, written as for
+** statements, so they take one statement or a block:
+**
+**   LLNodePtr Node;
+**   LL_FOREACH(Node, List) { use(Node->LLNodePtrContents); }
+**
+** Neither macro declares anything: Node and Next are LLNodePtr variables of
+** the caller's.  In LL_FOREACH the body must not delete Node.  In
+** LL_FOREACH_SAFE the body may delete Node (LLNode_DelNode and the like),
+** since Next is taken before the body runs; it must not delete Next.  A
+** loop that runs to its end leaves Node null.  List must not be null; it
+** is evaluated once, Node and Next many times, so pass plain variables.
+*/
+#define LL_FOREACH(Node, List)                                                                     \
+  for ((Node) = (List)->LListPtrHead; (Node) != NULL; (Node) = (Node)->LLNodePtrNext)
+
+#define LL_FOREACH_SAFE(Node, Next, List)                                                          \
+  for ((Node) = (List)->LListPtrHead; (Node) != NULL && ((Next) = (Node)->LLNodePtrNext, 1);       \
+       (Node) = (Next))
 
 #ifdef __cplusplus
 }

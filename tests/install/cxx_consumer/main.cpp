@@ -1,13 +1,14 @@
 /*
 ** Built against the installed library through find_package alone: a sort,
-** a move and a refused search.  Exits nonzero at the first wrong result.
+** a move, a refused search, and the C++ layer.  Exits nonzero at the first
+** wrong result.
 */
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include <listlib/llist.h>
+#include <listlib/llist.hpp>
 
 namespace {
 
@@ -53,5 +54,17 @@ int main() {
     return Wrong("position 5 of 4 was not refused");
   }
   LList_Delete(List);
+
+  // The header-only C++ layer, installed beside the C header.
+  listlib::unique_list Owned = listlib::unique_list::create();
+  for (int Value : {2, 1}) {
+    auto *Contents = static_cast<int *>(std::malloc(sizeof(int)));
+    *Contents = Value;
+    LLNode_AddAtTail(Owned.get(), Contents);
+  }
+  listlib::sort<int>(Owned, [](const int &A, const int &B) { return A < B; });
+  if (Values(Owned.get()) != std::vector<int>{1, 2}) {
+    return Wrong("the C++ layer's sort did not give 1 2");
+  }
   return 0;
 }

@@ -1,0 +1,203 @@
+// The C++ layer over the C routines: the owning handle, the contents range
+// with standard algorithms, and sort and find with capturing lambdas, each
+// checked against what the C routine underneath does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <ranges>
+#include <string>
+#include <vector>
+
+#include <listlib/llist.hpp>
+
+namespace {
+
+struct Item {
+  int key;
+  int id; // tells apart items with equal keys
+};
+
+using Items = listlib::contents_range<Item>;
+static_assert(std::bidirectional_iterator<Items::iterator>);
+static_assert(std::ranges::bidirectional_range<Items>);
+
+// Adds an item at the tail; the list owns it from then on.
+void Add(LListPtr List, int Key, int Id = 0) {
+  auto *New = static_cast<Item *>(std::malloc(sizeof(Item)));
+  if (New == nullptr) {
+    FAIL() << "no memory for an item";
+  }
+  *New = Item{Key, Id};
+  LLNode_AddAtTail(List, New);
+  if (LL_Err.Msg != nullptr) {
+    std::free(New);
+    FAIL() << "the add was refused: " << LL_Err.Msg;
+  }
+}
+
+listlib::unique_list WithKeys(std::initializer_list<int> Keys) {
+  listlib::unique_list List = listlib::unique_list::create();
+  int Id = 0;
+  for (int Key : Keys) {
+    Add(List.get(), Key, Id++);
+  }
+  return List;
+}
+
+std::vector<int> Keys(LListPtr List) {
+  std::vector<int> Seen;
+  for (Item *Each : listlib::contents<Item>(List)) {
+    Seen.push_back(Each->key);
+  }
+  return Seen;
+}
+
+TEST(UniqueList, DeletesItsListWhenItGoesAndWhenReset) {
+  LList_InitErrMsg();
+  { listlib::unique_list List = WithKeys({1, 2}); }
+  EXPECT_STREQ(LL_Err.Routine, "LLNode_DelNode"); // the list went through LList_Delete
+
+  listlib::unique_list List = WithKeys({1});
+  List.reset();
+  EXPECT_FALSE(List);
+  EXPECT_STREQ(LL_Err.Routine, "LLNode_DelNode");
+
+  LList_InitErrMsg();
+  listlib::unique_list Empty;
+  Empty.reset();
+  EXPECT_EQ(LL_Err.Routine, nullptr) << "an empty handle deletes nothing";
+}
+
+TEST(UniqueList, MovesOwnership) {
+  listlib::unique_list First = WithKeys({1, 2, 3});
+  LListPtr Raw = First.get();
+  listlib::unique_list Second = std::move(First);
+  EXPECT_FALSE(First); // NOLINT(bugprone-use-after-move): moved-from is empty by contract
+  EXPECT_EQ(Second.get(), Raw);
+
+  listlib::unique_list Third = WithKeys({9});
+  Third = std::move(Second); // deletes Third's own list, takes Raw
+  EXPECT_EQ(Third.get(), Raw);
+  EXPECT_EQ(Keys(Third.get()), (std::vector<int>{1, 2, 3}));
+
+  LListPtr Released = Third.release();
+  EXPECT_FALSE(Third);
+  LList_Delete(Released);
+}
+
+TEST(Contents, RangeWalksBothWaysAndServesStandardAlgorithms) {
+  listlib::unique_list List = WithKeys({4, 8, 15, 16, 23, 42});
+  auto Range = listlib::contents<Item>(List);
+
+  EXPECT_EQ(Keys(List.get()), (std::vector<int>{4, 8, 15, 16, 23, 42}));
+  EXPECT_EQ((*std::prev(Range.end()))->key, 42);
+  EXPECT_EQ(*std::prev(Range.end()), List->LListPtrTail->LLNodePtrContents);
+  EXPECT_EQ(std::distance(Range.begin(), Range.end()), List->LListLength);
+
+  std::vector<int> Backwards;
+  for (auto At = std::make_reverse_iterator(Range.end());
+       At != std::make_reverse_iterator(Range.begin()); ++At) {
+    Backwards.push_back((*At)->key);
+  }
+  EXPECT_EQ(Backwards, (std::vector<int>{42, 23, 16, 15, 8, 4}));
+
+  auto Even = [](const Item *Each) { return Each->key % 2 == 0; };
+  EXPECT_EQ(std::count_if(Range.begin(), Range.end(), Even), 4);
+  auto Found = std::ranges::find_if(Range, [](const Item *Each) { return Each->key > 15; });
+  ASSERT_NE(Found, Range.end());
+  EXPECT_EQ((*Found)->key, 16);
+  EXPECT_EQ(Found.node(), LLNode_FindSub(List.get(), 4));
+}
+
+TEST(Contents, EmptyAndNullListsAreEmptyRanges) {
+  listlib::unique_list Empty = listlib::unique_list::create();
+  EXPECT_TRUE(listlib::contents<Item>(Empty).begin() == listlib::contents<Item>(Empty).end());
+  auto None = listlib::contents<Item>(static_cast<LListPtr>(nullptr));
+  EXPECT_TRUE(None.begin() == None.end());
+}
+
+int CallbackCalls = 0;
+
+int16_t KeyLess(VoidPtr Placed, VoidPtr Compared) {
+  CallbackCalls++;
+  return static_cast<Item *>(Placed)->key < static_cast<Item *>(Compared)->key ? 1 : 0;
+}
+
+std::vector<int> Ids(LListPtr List) {
+  std::vector<int> Seen;
+  for (Item *Each : listlib::contents<Item>(List)) {
+    Seen.push_back(Each->id);
+  }
+  return Seen;
+}
+
+TEST(Sort, CapturingLambdaSortsAsTheCRoutineDoes) {
+  const std::initializer_list<int> Keys = {5, 3, 9, 3, 1, 5, 7, 3};
+  listlib::unique_list ByLambda = WithKeys(Keys);
+  listlib::unique_list ByCallback = WithKeys(Keys);
+
+  int Calls = 0;
+  listlib::sort<Item>(ByLambda, [&Calls](const Item &A, const Item &B) {
+    Calls++;
+    return A.key < B.key;
+  });
+  EXPECT_EQ(LL_Err.Msg, nullptr);
+  EXPECT_STREQ(LL_Err.Routine, "LList_Sort");
+  CallbackCalls = 0;
+  LList_Sort(ByCallback.get(), KeyLess);
+
+  EXPECT_EQ(Ids(ByLambda.get()), Ids(ByCallback.get())) << "same order, equal keys kept stable";
+  EXPECT_EQ(Ids(ByLambda.get()), (std::vector<int>{4, 1, 3, 7, 0, 5, 6, 2}));
+  EXPECT_EQ(Calls, CallbackCalls) << "the lambda is called exactly where the callback is";
+}
+
+// Callables of one type share the variable that sort reaches them
+// through; a sort inside a comparison must not take the outer sort's.
+TEST(Sort, ASortInsideAComparisonLeavesTheOuterCallableInPlace) {
+  using Order = std::function<bool(const Item &, const Item &)>;
+  listlib::unique_list Outer = WithKeys({3, 1, 2, 5, 4});
+  listlib::unique_list Inner = WithKeys({6, 8, 7});
+  const Order Descending = [](const Item &A, const Item &B) { return A.key > B.key; };
+  int InnerSorts = 0;
+  const Order Ascending = [&](const Item &A, const Item &B) {
+    if (InnerSorts++ == 0) {
+      listlib::sort<Item>(Inner, Descending);
+    }
+    return A.key < B.key;
+  };
+  listlib::sort<Item>(Outer.get(), Ascending);
+  EXPECT_EQ(Keys(Outer.get()), (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(Keys(Inner.get()), (std::vector<int>{8, 7, 6}));
+}
+
+TEST(FindIf, ReturnsTheFirstMatchingNodeOrNull) {
+  listlib::unique_list List = WithKeys({2, 7, 7, 9});
+  int Wanted = 7;
+  LLNodePtr Found =
+      listlib::find_if<Item>(List, [&Wanted](const Item &Each) { return Each.key == Wanted; });
+  EXPECT_EQ(Found, LLNode_FindSub(List.get(), 2)) << "the one closer to the head";
+  EXPECT_EQ(LL_Err.Msg, nullptr);
+
+  Wanted = 8;
+  EXPECT_EQ(listlib::find_if<Item>(List.get(),
+                                   [&Wanted](const Item &Each) { return Each.key == Wanted; }),
+            nullptr);
+  EXPECT_EQ(LL_Err.Msg, nullptr) << "no match is no error";
+  EXPECT_STREQ(LL_Err.Routine, "LLNode_FindData");
+}
+
+TEST(FindIf, RefusalsAreReportedAsByTheCRoutine) {
+  auto Any = [](const Item &) { return true; };
+  EXPECT_EQ(listlib::find_if<Item>(static_cast<LListPtr>(nullptr), Any), nullptr);
+  EXPECT_STREQ(LL_Err.Msg, "NULL List Pointer");
+  listlib::sort<Item>(static_cast<LListPtr>(nullptr),
+                      [](const Item &, const Item &) { return false; });
+  EXPECT_STREQ(LL_Err.Routine, "LList_Sort");
+  EXPECT_STREQ(LL_Err.Msg, "NULL List Pointer");
+}
+
+} // namespace
