@@ -40,15 +40,16 @@ run("building the library"
   ${CMAKE_COMMAND} --build ${WORK_DIR}/build --target ${LIBRARY_TARGET} --parallel 4)
 run("installing the library" ${CMAKE_COMMAND} --install ${WORK_DIR}/build --prefix ${prefix})
 
-# ---- What was installed: the header, the library, its two descriptions ----
+# ---- What was installed: headers, library, descriptions, manual page ----
 
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${prefix} ${prefix}/*)
 foreach(file IN LISTS installed)
-  if(NOT file MATCHES "^include/listlib/llist\\.h(pp)?$|^lib[^/]*(/[^/]+)?/(liblistlib\\.(a|so[.0-9]*)|cmake/listlib/[^/]+\\.cmake|pkgconfig/listlib\\.pc)$")
+  if(NOT file MATCHES "^include/listlib/llist\\.h(pp)?$|^lib[^/]*(/[^/]+)?/(liblistlib\\.(a|so[.0-9]*)|cmake/listlib/[^/]+\\.cmake|pkgconfig/listlib\\.pc)$|^share/man/man3/llist\\.3$")
     message(FATAL_ERROR "installed but not part of the library: ${file}")
   endif()
 endforeach()
-foreach(wanted "include/listlib/llist.h" "include/listlib/llist.hpp" "/listlib.pc" "/listlibConfig.cmake" "/listlibConfigVersion.cmake"
+foreach(wanted "include/listlib/llist.h" "include/listlib/llist.hpp" "share/man/man3/llist.3"
+               "/listlib.pc" "/listlibConfig.cmake" "/listlibConfigVersion.cmake"
                "/liblistlib.(a|so)")
   if(NOT installed MATCHES "${wanted}")
     message(FATAL_ERROR "not installed: ${wanted}\ninstalled: ${installed}")
