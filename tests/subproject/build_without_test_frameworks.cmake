@@ -1,0 +1,24 @@
+# cmake -P script: what `make` and `make run` do (the release preset),
+# configured in WORK_DIR as on a machine that has neither GoogleTest nor
+# Google Benchmark; the tool must build and answer --version.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(variable CFLAGS CXXFLAGS CPPFLAGS LDFLAGS CMAKE_PREFIX_PATH MAKEFLAGS)
+  unset(ENV{${variable}})
+endforeach()
+
+function(run what)
+  message(STATUS "${what}")
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE status
+                  OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${status}):\n${output}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+run("configuring the release preset without the test frameworks"
+  ${CMAKE_COMMAND} --preset release -B ${WORK_DIR}
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
+run("building the tool" ${CMAKE_COMMAND} --build ${WORK_DIR} --target lltest --parallel 4)
+run("asking the tool for its version" ${WORK_DIR}/lltest --version)
