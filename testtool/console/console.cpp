@@ -90,19 +90,6 @@ template <class ReadFunction> unsigned char DecodeCharacter(int Lead, ReadFuncti
   return Bytes[0];
 }
 
-/* ---- Ending. */
-
-/* True once the session has ended; a signal that has arrived ends it. */
-bool SessionOver() {
-  if (State.Device == nullptr) {
-    return true;
-  }
-  if (State.Device->Interrupted()) {
-    State.Ended = true;
-  }
-  return State.Ended;
-}
-
 /* ---- Keys. */
 
 Key CharKey(unsigned char Code) { return Key{KeyChar, Code}; }
@@ -308,7 +295,7 @@ void Con_ClearScreen() {
 }
 
 Key Con_ReadKey() {
-  if (SessionOver()) {
+  if (Con_AtEnd()) {
     return EndKey();
   }
   FlushBeforeRead();
@@ -338,7 +325,7 @@ bool Con_ReadWord(char *Buffer, std::size_t Size) {
   if (Size > 0) {
     Buffer[0] = '\0';
   }
-  if (SessionOver()) {
+  if (Con_AtEnd()) {
     return false;
   }
   FlushBeforeRead();
@@ -359,4 +346,13 @@ bool Con_ReadWord(char *Buffer, std::size_t Size) {
   return true;
 }
 
-bool Con_AtEnd() { return State.Ended || (State.Device != nullptr && State.Device->Interrupted()); }
+bool Con_AtEnd() {
+  if (State.Device == nullptr) {
+    return true;
+  }
+  /* A signal that has arrived ends the session for good. */
+  if (State.Device->Interrupted()) {
+    State.Ended = true;
+  }
+  return State.Ended;
+}

@@ -92,7 +92,8 @@ void Con_KeyText(unsigned char Code, char Text[3]);
 ** larger buffer gets no more. */
 bool Con_ReadWord(char *Buffer, std::size_t Size);
 
-/* True once the input has ended or a terminating signal arrived. */
+/* The one test that the session is over: true once the input has ended or
+** a terminating signal arrived, and while no device is attached. */
 bool Con_AtEnd();
 
 #endif /* TESTTOOL_CONSOLE_CONSOLE_H */

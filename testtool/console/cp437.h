@@ -8,7 +8,7 @@
 ** The source texts are written in UTF-8 as they look on the screen and are
 ** turned into CP437 at compile time:
 **
-**     Con_Printf("%-30.30sEnter Selection ───> "_cp437, "");
+**     MirrorText("┌─[ DATA FOUND ]───────────────────────────────┐\n"_cp437);
 **
 ** A literal with a character that CP437 lacks, or with bytes that are not
 ** valid UTF-8, does not compile.
@@ -18,7 +18,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 /* The Unicode character of each CP437 byte from 128 to 255. */
 inline constexpr char32_t Cp437High[128] = {
@@ -137,10 +136,6 @@ std::size_t Cp437ToUtf8(unsigned char Byte, char Out[3]);
 
 /* CP437 text as UTF-8, appended to Out. */
 void AppendCp437AsUtf8(std::string &Out, const char *Text, std::size_t Count);
-
-/* UTF-8 text as CP437: a character CP437 lacks becomes '?', a byte that is
-** not valid UTF-8 is taken as the CP437 byte itself. */
-std::string Utf8ToCp437(std::string_view Text);
 
 /* ---- Compile-time conversion of source literals. */
 
