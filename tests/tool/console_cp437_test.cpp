@@ -29,7 +29,10 @@ std::string Utf8ToCp437(const std::string &Text) {
 
 std::string Utf8Of(const std::string &Cp437) {
   std::string Out;
-  AppendCp437AsUtf8(Out, Cp437.data(), Cp437.size());
+  for (char Byte : Cp437) {
+    char Encoded[3];
+    Out.append(Encoded, Cp437ToUtf8(static_cast<unsigned char>(Byte), Encoded));
+  }
   return Out;
 }
 

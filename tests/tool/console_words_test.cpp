@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,25 @@ TEST(ConsoleWords, HugeLineKeepsItsWordsAndCutsItsHugeWord) {
   /* No buffer gets more of a word than NameWordMax characters. */
   EXPECT_EQ(AllWords(Session, Huge.size()),
             (std::vector<std::string>{"a", std::string(NameWordMax, 'h'), "b", "c"}));
+}
+
+TEST(ConsoleWords, WordsPastTheStoreAreDroppedAndTheLineReadToItsEnd) {
+  /* Words of five digits take six characters of the store with their
+  ** blank, so the store keeps the first TypedAheadStoreSize / 6. */
+  const std::size_t Fit = TypedAheadStoreSize / 6;
+  std::string Line;
+  for (std::size_t i = 0; i < Fit + 1000; i++) {
+    char Word[8];
+    std::snprintf(Word, sizeof Word, "%05zu ", i);
+    Line += Word;
+  }
+  ConsoleSession Session(Line + "\nafter\n");
+  std::vector<std::string> Words = AllWords(Session);
+  ASSERT_EQ(Words.size(), Fit + 1);
+  char Last[8];
+  std::snprintf(Last, sizeof Last, "%05zu", Fit - 1);
+  EXPECT_EQ(Words[Fit - 1], Last);
+  EXPECT_EQ(Words[Fit], "after");
 }
 
 TEST(ConsoleWords, InputIsDecodedFromUtf8) {

@@ -1,7 +1,8 @@
 // Whole sessions over the memory device for what a piped run cannot
-// reach: allocations that fail.  One heap watch stands behind both the
-// library's and the tool's record allocations, so every test also sees
-// that the session leaves no block behind.
+// reach: allocations that fail.
+// One heap watch stands behind both the library's and the tool's record
+// allocations, so every test also sees that the session leaves no block
+// behind.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,6 +32,7 @@ struct AllocPlan {
 int LiveBlocks = 0;
 AllocPlan LibraryPlan;
 AllocPlan RecordPlan;
+AllocPlan EitherPlan; // both kinds counted together
 
 void *Allocate(AllocPlan &Plan, std::size_t Size) {
   if (Plan.Fails()) {
@@ -47,8 +49,12 @@ void Release(void *Block) {
   std::free(Block);
 }
 
-void *LibraryAlloc(std::size_t Size) { return Allocate(LibraryPlan, Size); }
-void *RecordAlloc(std::size_t Size) { return Allocate(RecordPlan, Size); }
+void *LibraryAlloc(std::size_t Size) {
+  return EitherPlan.Fails() ? nullptr : Allocate(LibraryPlan, Size);
+}
+void *RecordAlloc(std::size_t Size) {
+  return EitherPlan.Fails() ? nullptr : Allocate(RecordPlan, Size);
+}
 
 const LLHeapHooks LibraryHooks = {LibraryAlloc, Release};
 const RecordHeapHooks RecordHooks = {RecordAlloc, Release};
@@ -59,6 +65,7 @@ protected:
     LiveBlocks = 0;
     LibraryPlan = AllocPlan{};
     RecordPlan = AllocPlan{};
+    EitherPlan = AllocPlan{};
     LLHeap_SetHooks(&LibraryHooks);
     SetRecordHeapHooks(&RecordHooks);
   }
@@ -73,6 +80,7 @@ protected:
     Device = std::make_unique<MemoryDevice>(Input);
     RunSession(Device.get());
     EXPECT_EQ(LiveBlocks, 0) << "blocks left after the session";
+    EXPECT_EQ(DataList, nullptr);
     return Device->Transcript();
   }
 
@@ -162,6 +170,49 @@ TEST_F(FailingHeap, SortWithoutRoomLeavesTheListAsItWas) {
                 "AFTER  Data - count=2 Head = bob                   Tail = ann                 \n"),
             std::string::npos)
       << Transcript;
+}
+
+// A session that reaches every command, each allocating ones more than
+// once; "x" answers every pause.
+const char EveryCommand[] = "xAxEbob 7\nxFann 3\nxG7 cy 5\nxH3 dee 9\nxCxDxL7 3\nxM7 3\nxN5 9\n"
+                            "xO9\nxP9\nxQ7\nxRbob\nxS2\nxK5\nxIxJxBxAxEeve 1\nxFfay 2\nxT";
+
+bool EndsWithTheClosingBox(const std::string &Console) {
+  std::string Rule = "█";
+  for (int i = 0; i < 76; i++) {
+    Rule += "═";
+  }
+  Rule += "█\n";
+  const std::string Empty = "║" + std::string(76, ' ') + "║\n";
+  const std::string Box =
+      Rule + Empty +
+      "║      Thanks for testing VORTANEX.OBJ Object Oriented Class Library         ║\n" + Empty +
+      Rule;
+  return Console.size() >= Box.size() &&
+         Console.compare(Console.size() - Box.size(), Box.size(), Box) == 0;
+}
+
+bool ReportsNoRoom(const std::string &Text) {
+  return Text.find("Memory Allocation Error in AddData\n") != std::string::npos ||
+         Text.find(":  MEMORY Allocation Err\n") != std::string::npos;
+}
+
+TEST_F(FailingHeap, HeapFullFromAnyAllocationOnIsReportedAndTheSessionEndsNormally) {
+  std::string Normal = Run(EveryCommand);
+  const int Total = EitherPlan.Made;
+  ASSERT_GT(Total, 20);
+  ASSERT_FALSE(ReportsNoRoom(Normal));
+  for (int FailAt = 1; FailAt <= Total; FailAt++) {
+    SCOPED_TRACE("every allocation from number " + std::to_string(FailAt) + " on fails");
+    SetUp();
+    EitherPlan.FailAt = FailAt;
+    EitherPlan.FromThenOn = true;
+    std::string Transcript = Run(EveryCommand);
+    EXPECT_TRUE(ReportsNoRoom(Device->Console()));
+    EXPECT_TRUE(ReportsNoRoom(Transcript));
+    EXPECT_TRUE(EndsWithTheClosingBox(Device->Console()));
+    EXPECT_FALSE(Device->TranscriptIsOpen());
+  }
 }
 
 } // namespace

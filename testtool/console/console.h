@@ -10,7 +10,7 @@
 ** taken as the CP437 byte itself).
 **
 ** One input stream, two kinds of read.  Con_ReadWord takes a whole line
-** into its own buffer whenever that buffer holds no further word, and hands
+** into its own store whenever that store holds no further word, and hands
 ** out words from it; Con_ReadKey takes the next key from what the word
 ** reader has not taken.  So words typed ahead on a line answer the
 ** following word prompts, and key reads never take them.
@@ -21,7 +21,10 @@
 ** once.  The caller then shuts down as Exit does.
 **
 ** Output is flushed before every read, so a prompt is on the screen
-** before its answer is read.
+** before its answer is read.  Nothing here needs the heap: the layer's
+** state is static, and text of any length is formatted and written in
+** pieces (console/format.h).
+
 **
 ** A Console runs over a ConsoleDevice: the real terminal or pipe
 ** (console/posix_device.h) or memory (console/memory_device.h), so the
@@ -39,6 +42,11 @@
 /* Longest words kept: a number word, and a name word. */
 constexpr std::size_t NumWordMax = 39;
 constexpr std::size_t NameWordMax = 119;
+
+/* The store for the words of one line, each followed by one blank.  The
+** words of a line that do not fit are dropped, from the first that does
+** not fit on; the line is still read to its end. */
+constexpr std::size_t TypedAheadStoreSize = std::size_t{64} * 1024;
 
 enum KeyKind {
   KeyChar,   /* a key that produces a character: Key.Code is its CP437 byte */

@@ -17,10 +17,3 @@ std::size_t Cp437ToUtf8(unsigned char Byte, char Out[3]) {
   Out[2] = static_cast<char>(0x80 | (Character & 0x3F));
   return 3;
 }
-
-void AppendCp437AsUtf8(std::string &Out, const char *Text, std::size_t Count) {
-  for (std::size_t i = 0; i < Count; i++) {
-    char Encoded[3];
-    Out.append(Encoded, Cp437ToUtf8(static_cast<unsigned char>(Text[i]), Encoded));
-  }
-}

@@ -17,7 +17,6 @@
 #define TESTTOOL_CONSOLE_CP437_H
 
 #include <cstddef>
-#include <string>
 
 /* The Unicode character of each CP437 byte from 128 to 255. */
 inline constexpr char32_t Cp437High[128] = {
@@ -133,9 +132,6 @@ constexpr std::size_t Utf8ValidPrefix(const unsigned char *Bytes, std::size_t Co
 /* The UTF-8 form of one CP437 byte into Out (room for 3 bytes); returns
 ** its length. */
 std::size_t Cp437ToUtf8(unsigned char Byte, char Out[3]);
-
-/* CP437 text as UTF-8, appended to Out. */
-void AppendCp437AsUtf8(std::string &Out, const char *Text, std::size_t Count);
 
 /* ---- Compile-time conversion of source literals. */
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -126,8 +127,22 @@ void RemoveSignals() {
   }
 }
 
-/* Console output is gathered and written in large pieces. */
-constexpr std::size_t OutputFlushSize = 1 << 16;
+/* All Count bytes to Fd, retried when a signal cuts a write short; 0 or
+** the errno value of the failure. */
+int WriteToFile(int Fd, const char *Bytes, std::size_t Count) {
+  while (Count > 0) {
+    ssize_t Wrote = write(Fd, Bytes, Count);
+    if (Wrote > 0) {
+      Bytes += Wrote;
+      Count -= static_cast<std::size_t>(Wrote);
+    } else if (Wrote == 0) {
+      return EIO;
+    } else if (errno != EINTR) {
+      return errno;
+    }
+  }
+  return 0;
+}
 
 } // namespace
 
@@ -239,16 +254,23 @@ bool PosixDevice::Interrupted() { return Signalled != 0; }
 /* ---- Console. */
 
 void PosixDevice::WriteConsole(const char *Bytes, std::size_t Count) {
-  OutBuffer.append(Bytes, Count);
-  if (OutBuffer.size() >= OutputFlushSize) {
-    FlushConsole();
+  while (Count > 0) {
+    if (OutUsed == sizeof OutBuffer) {
+      FlushConsole();
+    }
+    std::size_t Take = sizeof OutBuffer - OutUsed;
+    Take = Take < Count ? Take : Count;
+    std::memcpy(OutBuffer + OutUsed, Bytes, Take);
+    OutUsed += Take;
+    Bytes += Take;
+    Count -= Take;
   }
 }
 
 void PosixDevice::FlushConsole() {
   std::size_t Done = 0;
-  while (Done < OutBuffer.size()) {
-    ssize_t Wrote = write(STDOUT_FILENO, OutBuffer.data() + Done, OutBuffer.size() - Done);
+  while (Done < OutUsed) {
+    ssize_t Wrote = write(STDOUT_FILENO, OutBuffer + Done, OutUsed - Done);
     if (Wrote > 0) {
       Done += static_cast<std::size_t>(Wrote);
     } else if (Wrote < 0 && errno == EINTR && !Signalled) {
@@ -262,7 +284,7 @@ void PosixDevice::FlushConsole() {
       break;
     }
   }
-  OutBuffer.clear();
+  OutUsed = 0;
 }
 
 bool PosixDevice::ConsoleIsTerminal() { return OutputIsTerminal; }
@@ -271,25 +293,37 @@ bool PosixDevice::ConsoleIsTerminal() { return OutputIsTerminal; }
 
 bool PosixDevice::OpenTranscript(const char *Name) {
   CloseTranscript();
-  Transcript = std::fopen(Name, "a+");
-  return Transcript != nullptr;
+  TranscriptFd = open(Name, O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  return TranscriptFd >= 0;
 }
 
+/* A transcript that cannot be written is not examined: the text is
+** dropped. */
 void PosixDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
-  if (Transcript != nullptr) {
-    std::fwrite(Bytes, 1, Count, Transcript);
+  while (TranscriptFd >= 0 && Count > 0) {
+    if (TranscriptUsed == sizeof TranscriptBuffer) {
+      FlushTranscript();
+    }
+    std::size_t Take = sizeof TranscriptBuffer - TranscriptUsed;
+    Take = Take < Count ? Take : Count;
+    std::memcpy(TranscriptBuffer + TranscriptUsed, Bytes, Take);
+    TranscriptUsed += Take;
+    Bytes += Take;
+    Count -= Take;
   }
 }
 
 void PosixDevice::FlushTranscript() {
-  if (Transcript != nullptr) {
-    std::fflush(Transcript);
+  if (TranscriptFd >= 0) {
+    WriteToFile(TranscriptFd, TranscriptBuffer, TranscriptUsed);
+    TranscriptUsed = 0;
   }
 }
 
 void PosixDevice::CloseTranscript() {
-  if (Transcript != nullptr) {
-    std::fclose(Transcript);
-    Transcript = nullptr;
+  if (TranscriptFd >= 0) {
+    FlushTranscript();
+    close(TranscriptFd);
+    TranscriptFd = -1;
   }
 }

@@ -1,6 +1,8 @@
 /*
 ** posix_device.h -- the console device of the real program: standard
-** input, standard output and the transcript file through stdio.
+** input, standard output and the transcript file, on
+** plain file descriptors with buffers of the device's own, so that nothing
+** needs the heap.
 **
 ** While it exists it owns the process's handling of SIGINT, SIGTERM and
 ** SIGHUP (each ends the session: the flag is set and a blocked read
@@ -17,8 +19,6 @@
 #define TESTTOOL_CONSOLE_POSIX_DEVICE_H
 
 #include <cstddef>
-#include <cstdio>
-#include <string>
 
 #include "console/device.h"
 
@@ -53,8 +53,12 @@ private:
   unsigned char InBuffer[4096];
   std::size_t InAt = 0;
   std::size_t InCount = 0;
-  std::string OutBuffer;
-  std::FILE *Transcript = nullptr;
+  /* Console output is gathered and written in large pieces. */
+  char OutBuffer[16 * 1024];
+  std::size_t OutUsed = 0;
+  int TranscriptFd = -1;
+  char TranscriptBuffer[16 * 1024];
+  std::size_t TranscriptUsed = 0;
 };
 
 #endif /* TESTTOOL_CONSOLE_POSIX_DEVICE_H */
