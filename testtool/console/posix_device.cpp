@@ -179,7 +179,9 @@ void PosixDevice::BeginKeyRead() {
   }
   RawMode = CookedMode;
   RawMode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | IEXTEN);
-  RawMode.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
+  /* ICRNL stays as the terminal has it, so that Enter typed during a key
+  ** read is the line feed that ends a line of answers typed ahead. */
+  RawMode.c_iflag &= ~static_cast<tcflag_t>(INLCR | IGNCR | IXON | ISTRIP);
   RawMode.c_cc[VMIN] = 1;
   RawMode.c_cc[VTIME] = 0;
   /* TCSANOW: what was typed ahead stays to be read. */

@@ -8,7 +8,9 @@
 ** SIGHUP (each ends the session: the flag is set and a blocked read
 ** wakes) and ignores SIGPIPE, so that a console that went away cannot end
 ** the program.  When standard input is a terminal, key reads switch it to
-** raw mode (no line buffering, no echo, signals kept) and back; the
+** raw mode (no line buffering, no echo, signals kept, a carriage return
+** still read as a line feed, so that Enter is the same line end as on a
+** pipe) and back; the
 ** terminal's own mode is put back after every key read, when the device
 ** goes, at exit, and before the process stops or quits on a signal.  No
 ** mode switch throws away input typed ahead.
