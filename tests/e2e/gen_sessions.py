@@ -890,6 +890,41 @@ def eof_at_start():
 
 
 @session
+def cursor_keys():
+    """Cursor and function keys typed into answers separate words and give
+    none: Left twice inside a name, Up before a name to find, F1 (ESC O P)
+    and a cut-short ESC O before a number."""
+    s = Session("cursor_keys")
+    s.start(pause_key=b"x")
+    s.cmd(b"A")
+    s.after(None, pause_key=b"x")
+    # Bob, Left, Left, X: the name is Bob, and X answers the number prompt
+    # once.
+    s.cmd(b"E")
+    s.type(b"Bob\x1b[D\x1b[DX\n7\n")
+    s.ask_name("Bob")
+    s.ask_new_number(0)
+    s.both("Number MUST be > 0\n")
+    s.ask_new_number(7)
+    bob = (7, "Bob")
+    s.after([bob], pause_key=b"x")
+    s.cmd(b"R")
+    s.type(b"\x1b[ABob\n")
+    s.ask_find_name("Bob")
+    s.found(7, "Bob")
+    s.after([bob], pause_key=b"x")
+    # F1 ends the name; ESC O before a byte that cannot end a sequence is
+    # dropped and the byte kept.
+    s.cmd(b"F")
+    s.type(b"ann\x1bOP\x1bO12\n")
+    s.ask_name("ann")
+    s.ask_new_number(12)
+    s.after([bob, (12, "ann")], pause_key=b"x")
+    s.exit()
+    return s
+
+
+@session
 def transcript_unopenable():
     """TOLMARK cannot be opened (it is a directory)."""
     s = Session("transcript_unopenable", transcript=False)

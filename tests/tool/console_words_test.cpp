@@ -11,6 +11,11 @@ namespace {
 constexpr std::size_t NumberBuffer = NumWordMax + 1;
 constexpr std::size_t NameBuffer = NameWordMax + 1;
 
+/* A key read as the character it gives, or "<key>". */
+std::string Shown(Key Read) {
+  return Read.Kind == KeyChar ? std::string(1, static_cast<char>(Read.Code)) : "<key>";
+}
+
 std::vector<std::string> AllWords(ConsoleSession &Session, std::size_t Size = NameBuffer) {
   std::vector<std::string> Words;
   for (std::string Word = Session.Word(Size); Word != "<end>"; Word = Session.Word(Size)) {
@@ -80,6 +85,46 @@ TEST(ConsoleWords, HugeLineKeepsItsWordsAndCutsItsHugeWord) {
   /* No buffer gets more of a word than NameWordMax characters. */
   EXPECT_EQ(AllWords(Session, Huge.size()),
             (std::vector<std::string>{"a", std::string(NameWordMax, 'h'), "b", "c"}));
+}
+
+TEST(ConsoleWords, EscapeSequenceSeparatesAndIsNoPartOfAWord) {
+  struct SequenceCase {
+    const char *Why;
+    std::string Line;
+    std::vector<std::string> Words;
+  };
+  const SequenceCase Cases[] = {
+      {"Left twice inside a name", "Bob\x1b[D\x1b[DX", {"Bob", "X"}},
+      {"Up before a name", "\x1b[ABob", {"Bob"}},
+      {"parameters and a final byte", "a\x1b[1;5Cb\x1b[15~c", {"a", "b", "c"}},
+      {"every final byte from @ to ~", "a\x1b[@b\x1b[~c", {"a", "b", "c"}},
+      {"ESC O and a final byte (F1)", "a\x1bOPb", {"a", "b"}},
+      {"ESC O before a byte that cannot end it", "\x1bO1", {"1"}},
+      {"ESC O before a blank", "a\x1bO b", {"a", "b"}},
+      {"cut short by another byte, which is kept",
+       "a\x1b[12\x01"
+       "b\x1b[1\xC3\xA9",
+       {"a", "b", "\x82"}},
+      {"a lone ESC",
+       "a\x1b"
+       "b\x1b\x1b[Cc",
+       {"a", "b", "c"}},
+      {"ESC inside a UTF-8 character", "\xC3\x1b[Dx", {"\xC3", "x"}},
+  };
+  for (const SequenceCase &Case : Cases) {
+    ConsoleSession Session(Case.Line + "\nnext\n");
+    std::vector<std::string> Expected = Case.Words;
+    Expected.emplace_back("next");
+    EXPECT_EQ(AllWords(Session), Expected) << Case.Why;
+  }
+}
+
+TEST(ConsoleWords, SequenceCutShortByTheLineEndEndsThere) {
+  for (const char *Line : {"a\x1b[12\nb\n", "a\x1bO\nb\n", "a\x1b\nb\n"}) {
+    ConsoleSession Session(Line);
+    EXPECT_EQ(Session.Word(), "a");
+    EXPECT_EQ(Shown(Con_ReadKey()), "b") << "the line ended at its line feed";
+  }
 }
 
 TEST(ConsoleWords, WordsPastTheStoreAreDroppedAndTheLineReadToItsEnd) {

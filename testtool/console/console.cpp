@@ -99,48 +99,44 @@ template <class ReadFunction> unsigned char DecodeCharacter(int Lead, ReadFuncti
   return Bytes[0];
 }
 
+/* ---- Escape sequences, for keys and for words alike. */
+
+bool IsFinalByte(int Byte) { return Byte >= '@' && Byte <= '~'; }
+
+/* What follows an ESC that has been read: ESC "[", any bytes from 32 to
+** 63 and one final byte from "@" to "~"; or ESC "O" and one byte from "@"
+** to "~" (any byte at all with AnyAfterO).  The sequence is taken whole;
+** one cut short ends before the byte that cannot belong to it, which is
+** read again.  False, with nothing taken, when no sequence follows: the
+** ESC stands alone.  Next reads the bytes after the ESC. */
+template <class ReadFunction> bool TakeEscapeSequence(ReadFunction Next, bool AnyAfterO) {
+  int Byte = Next();
+  if (Byte == '[') {
+    for (Byte = Next(); Byte >= 0x20 && Byte <= 0x3F; Byte = Next()) {
+    }
+    if (Byte >= 0 && !IsFinalByte(Byte)) {
+      GiveBack(Byte);
+    }
+    return true;
+  }
+  if (Byte == 'O') {
+    Byte = Next();
+    if (Byte >= 0 && !AnyAfterO && !IsFinalByte(Byte)) {
+      GiveBack(Byte);
+    }
+    return true;
+  }
+  if (Byte >= 0) {
+    GiveBack(Byte);
+  }
+  return false;
+}
+
 /* ---- Keys. */
 
 Key CharKey(unsigned char Code) { return Key{KeyChar, Code}; }
 Key NoCharKey() { return Key{KeyNoChar, 0}; }
 Key EndKey() { return Key{KeyEnd, 0}; }
-
-/* The rest of a sequence begun with ESC "[": parameter and intermediate
-** bytes, then the final byte.  A sequence cut short by some other byte
-** ends there; that byte is the next key. */
-Key RestOfControlSequence() {
-  for (;;) {
-    int Byte = NextByteSoon();
-    if (Byte < 0) {
-      return NoCharKey();
-    }
-    if (Byte >= 0x40 && Byte <= 0x7E) {
-      return NoCharKey();
-    }
-    if (Byte < 0x20 || Byte > 0x3F) {
-      GiveBack(Byte);
-      return NoCharKey();
-    }
-  }
-}
-
-/* A key begun with ESC: an escape sequence, or ESC itself when no
-** sequence follows in time. */
-Key KeyAfterEscape() {
-  int Byte = NextByteSoon();
-  if (Byte < 0) {
-    return CharKey(Escape);
-  }
-  if (Byte == '[') {
-    return RestOfControlSequence();
-  }
-  if (Byte == 'O') {
-    NextByteSoon();
-    return NoCharKey();
-  }
-  GiveBack(Byte);
-  return CharKey(Escape);
-}
 
 Key ParseKey() {
   int Byte = NextByte();
@@ -148,7 +144,8 @@ Key ParseKey() {
     return EndKey();
   }
   if (Byte == Escape) {
-    return KeyAfterEscape();
+    /* On a terminal a lone ESC is told by the wait running out. */
+    return TakeEscapeSequence(NextByteSoon, true) ? NoCharKey() : CharKey(Escape);
   }
   return CharKey(DecodeCharacter(Byte, NextByteSoon));
 }
@@ -204,6 +201,13 @@ bool TakeInLine() {
     TookAny = true;
     if (Byte == '\n') {
       break;
+    }
+    /* A cursor or function key typed into an answer separates words,
+    ** and none of its bytes is part of one. */
+    if (Byte == Escape) {
+      TakeEscapeSequence(NextByte, false);
+      EndWord(Line);
+      continue;
     }
     unsigned char Code = DecodeCharacter(Byte, NextByte);
     if (IsSeparator(Code)) {

@@ -13,7 +13,9 @@
 ** into its own store whenever that store holds no further word, and hands
 ** out words from it; Con_ReadKey takes the next key from what the word
 ** reader has not taken.  So words typed ahead on a line answer the
-** following word prompts, and key reads never take them.
+** following word prompts, and key reads never take them.  An escape
+** sequence (a cursor or function key) is one key, and inside a line it
+** separates words without being part of one.
 **
 ** The end of input, a failed read, or SIGINT, SIGTERM or SIGHUP ends the
 ** session: the read that meets it returns its end value, and from then on
@@ -94,10 +96,13 @@ Key Con_ReadKey();
 void Con_KeyText(unsigned char Code, char Text[3]);
 
 /* The next word, cut to Size - 1 characters (the rest of that word is
-** dropped) and terminated.  Words are separated by blanks and every control
-** character.  Returns false, with Buffer empty, when no word can be read.
-** Words are kept from the line at most NameWordMax characters long, so a
-** larger buffer gets no more. */
+** dropped) and terminated.  Words are separated by blanks, every control
+** character and every escape sequence: ESC "[", bytes from 32 to 63 and a
+** final byte from "@" to "~", or ESC "O" and a byte from "@" to "~"; a
+** sequence cut short ends before the byte that cannot belong to it, and a
+** lone ESC is a separator by itself.  Returns false, with Buffer empty,
+** when no word can be read.  Words are kept from the line at most
+** NameWordMax characters long, so a larger buffer gets no more. */
 bool Con_ReadWord(char *Buffer, std::size_t Size);
 
 /* The one test that the session is over: true once the input has ended or
