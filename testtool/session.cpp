@@ -114,11 +114,12 @@ void ShutDown() {
 
 } // namespace
 
-void RunSession(ConsoleDevice *Device) {
+int RunSession(ConsoleDevice *Device) {
   DataList = nullptr;
   Locals = SessionLocals{};
   Con_Begin(Device);
   ShowBox(WelcomeBox, sizeof WelcomeBox / sizeof WelcomeBox[0]);
+  int Status = 0;
   if (StartupPause()) {
     if (Con_OpenTranscript()) {
       StartUp();
@@ -126,7 +127,9 @@ void RunSession(ConsoleDevice *Device) {
       ShutDown();
     } else {
       Con_Printf("\a\a\aCAN NOT OPEN FILE\n");
+      Status = 1;
     }
   }
   Con_Finish();
+  return Con_TranscriptLost() ? 1 : Status;
 }

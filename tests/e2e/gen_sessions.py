@@ -14,6 +14,8 @@ For each session NAME it writes
   NAME.transcript  the expected TOLMARK (code page 437); absent when no
                    transcript may be written at all
   NAME.before      TOLMARK as it is before the run, when there is one
+  NAME.stderr      the expected standard error, when it is not empty
+  NAME.status      the expected exit status, when it is not 0
 
 The files are committed; rerun this script after changing a session and
 review the diff of the generated files.
@@ -118,8 +120,10 @@ def record_line(number, name):
 
 
 class Session:
-    def __init__(self, name, before=None, transcript=True):
+    def __init__(self, name, before=None, transcript=True, status=0, stderr=""):
         self.name = name
+        self.status = status
+        self.stderr = stderr
         self.input = b""
         self.console = ""
         self.before = before
@@ -269,6 +273,12 @@ class Session:
         if self.transcript:
             with open(base + ".transcript", "wb") as f:
                 f.write(self.log_bytes)
+        if self.stderr:
+            with open(base + ".stderr", "wb") as f:
+                f.write(self.stderr.encode("utf-8"))
+        if self.status != 0:
+            with open(base + ".status", "wb") as f:
+                f.write(b"%d\n" % self.status)
 
 
 SESSIONS = []
@@ -925,9 +935,24 @@ def cursor_keys():
 
 
 @session
+def transcript_full():
+    """TOLMARK is on a full disk: the first failed write is told once on
+    standard error, the session goes on as usual, and the status is 1."""
+    s = Session("transcript_full", transcript=False, status=1,
+                stderr="lltest: cannot write TOLMARK: No space left on device\n")
+    s.start()
+    s.cmd(b"A")
+    s.after(None)
+    s.add(b"E", b"bob 7\n", "bob", 7)
+    s.after([(7, "bob")])
+    s.exit()
+    return s
+
+
+@session
 def transcript_unopenable():
-    """TOLMARK cannot be opened (it is a directory)."""
-    s = Session("transcript_unopenable", transcript=False)
+    """TOLMARK cannot be opened (it is a directory): status 1."""
+    s = Session("transcript_unopenable", transcript=False, status=1)
     s.con(WELCOME + FIELD + PAUSE_TEXT)
     s.type(b"x")
     s.con("\n\a\a\aCAN NOT OPEN FILE\n")

@@ -4,7 +4,7 @@
 // screen is cleared, the boxes arrive as UTF-8, Enter is the same line end
 // as on a pipe also when it is typed ahead, the transcript holds every
 // finished command while the menu waits, and the terminal's mode is the
-// same afterwards as before, also when the session is ended by Ctrl-C.
+// same afterwards as before, also when a signal ends the session.
 //
 // Every wait is bounded; a tool that hangs fails the test and is killed.
 
@@ -13,6 +13,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -150,6 +151,8 @@ public:
       return false;
     if (Child == 0) {
       close(Master);
+      rlimit NoCore{0, 0}; // a quit signal leaves no core file behind
+      setrlimit(RLIMIT_CORE, &NoCore);
       if (login_tty(Slave) != 0 || chdir(Folder.c_str()) != 0)
         _exit(127);
       execl(LLTEST_PATH, LLTEST_PATH, static_cast<char *>(nullptr));
@@ -386,11 +389,15 @@ TEST(LltestOnTerminal, SessionAsATerminalShowsIt) {
 // Ctrl-C (or a terminating signal) while the tool waits ends the session
 // as Exit does: the closing box is shown, the transcript holds everything
 // up to the interrupted question, and the terminal's mode is as it was.
+// Then the tool ends by the same signal, so that a shell sees it.
 struct InterruptCase {
   const char *Name;
   bool AtWordQuestion; // else at the selection prompt, during a key read
   int Signal;          // 0: Ctrl-C typed on the terminal
 };
+
+// The signal that a case sends.
+int SignalOf(const InterruptCase &Case) { return Case.Signal == 0 ? SIGINT : Case.Signal; }
 
 void PrintTo(const InterruptCase &Case, std::ostream *Out) { *Out << Case.Name; }
 
@@ -423,7 +430,8 @@ TEST_P(LltestInterrupted, EndsAsExitDoes) {
   EXPECT_TRUE(Between == "\n\n" || Between == "^C\n\n") << Shown(Between);
   int Status = T.WaitExit();
   ASSERT_NE(Status, -1) << "the tool did not end after the interrupt";
-  EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "status " << Status;
+  EXPECT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == SignalOf(GetParam()))
+      << "status " << Status;
 
   termios After = T.ModeNow();
   EXPECT_TRUE(SameMode(After, T.ModeBefore()))
@@ -480,6 +488,23 @@ TEST(LltestOnTerminal, TypedAheadInOneWriteIsTakenAsOnAPipe) {
                 TrArrow + " Ann\n" + "Enter number to insert " + TrArrow + " 6\n" +
                 "AFTER  Data - count=2 Head = Bob                   Tail = Ann                 \n" +
                 Heading + Bob + Ann + TrPause + TrSelection("T = Exit"));
+}
+
+// Ctrl-\ quits at once, as it does by default, with the terminal's mode
+// put back first.
+TEST(LltestOnTerminal, QuitLeavesTheTerminalAsItWas) {
+  Terminal T;
+  ASSERT_TRUE(T.Start());
+  ASSERT_NO_FATAL_FAILURE(PassStartUp(T));
+  ASSERT_TRUE(T.WaitKeyRead());
+  T.Send("\x1c");
+  int Status = T.WaitExit();
+  ASSERT_NE(Status, -1) << "the tool did not quit";
+  EXPECT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == SIGQUIT) << "status " << Status;
+  EXPECT_EQ(T.RawOutput().find("Thanks for testing"), std::string::npos) << "no closing box";
+  termios After = T.ModeNow();
+  EXPECT_TRUE(SameMode(After, T.ModeBefore()))
+      << "after: " << ModeText(After) << "\nbefore: " << ModeText(T.ModeBefore());
 }
 
 } // namespace

@@ -101,4 +101,20 @@ TEST(ConsoleOutput, FormattingIsPrintfsForTheFormsTheToolUses) {
   EXPECT_AS_PRINTF("%s%d\n", "\xDA\xC4\x82", 7);
 }
 
+TEST(ConsoleOutput, FailedTranscriptWriteIsToldOnceAndTheTranscriptTakesNoMore) {
+  MemoryDeviceOptions Full;
+  Full.TranscriptRoom = 10;
+  ConsoleSession Session("", Full);
+  ASSERT_TRUE(Con_OpenTranscript());
+  Log_Printf("first line\n");
+  EXPECT_TRUE(Con_TranscriptLost());
+  Log_Printf("second line\n");
+  Con_FlushTranscript();
+  Con_Printf("console\n");
+  Con_CloseTranscript();
+  EXPECT_EQ(Session.Device.Transcript(), "first line");
+  EXPECT_EQ(Session.Device.Errors(), "lltest: cannot write TOLMARK: No space left on device\n");
+  EXPECT_EQ(Session.Device.Console(), "console\n");
+}
+
 } // namespace

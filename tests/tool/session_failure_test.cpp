@@ -1,5 +1,5 @@
 // Whole sessions over the memory device for what a piped run cannot
-// reach: allocations that fail.
+// reach: allocations that fail, and a transcript that cannot be written.
 // One heap watch stands behind both the library's and the tool's record
 // allocations, so every test also sees that the session leaves no block
 // behind.
@@ -76,15 +76,16 @@ protected:
 
   // Runs one session on Input; its transcript, after checking that every
   // block was given back.
-  std::string Run(const std::string &Input) {
-    Device = std::make_unique<MemoryDevice>(Input);
-    RunSession(Device.get());
+  std::string Run(const std::string &Input, MemoryDeviceOptions Options = {}) {
+    Device = std::make_unique<MemoryDevice>(Input, std::move(Options));
+    Status = RunSession(Device.get());
     EXPECT_EQ(LiveBlocks, 0) << "blocks left after the session";
     EXPECT_EQ(DataList, nullptr);
     return Device->Transcript();
   }
 
   std::unique_ptr<MemoryDevice> Device;
+  int Status = -1;
 };
 
 // Transcript text: the selection record of a key, and the summary line of
@@ -208,11 +209,25 @@ TEST_F(FailingHeap, HeapFullFromAnyAllocationOnIsReportedAndTheSessionEndsNormal
     EitherPlan.FailAt = FailAt;
     EitherPlan.FromThenOn = true;
     std::string Transcript = Run(EveryCommand);
+    EXPECT_EQ(Status, 0);
     EXPECT_TRUE(ReportsNoRoom(Device->Console()));
     EXPECT_TRUE(ReportsNoRoom(Transcript));
     EXPECT_TRUE(EndsWithTheClosingBox(Device->Console()));
     EXPECT_FALSE(Device->TranscriptIsOpen());
   }
+}
+
+TEST_F(FailingHeap, TranscriptThatCannotBeWrittenIsToldOnceAndTheSessionGoesOn) {
+  Run(EveryCommand);
+  const std::string Console = Device->Console();
+  ASSERT_EQ(Status, 0);
+  MemoryDeviceOptions Full;
+  Full.TranscriptRoom = 500;
+  std::string Transcript = Run(EveryCommand, Full);
+  EXPECT_EQ(Status, 1);
+  EXPECT_EQ(Transcript.size(), 500U);
+  EXPECT_EQ(Device->Errors(), "lltest: cannot write TOLMARK: No space left on device\n");
+  EXPECT_TRUE(Device->Console() == Console) << "the console shows the whole session as usual";
 }
 
 } // namespace

@@ -28,6 +28,7 @@ struct ConsoleStateType {
   ConsoleDevice *Device;
   bool Ended;
   bool TranscriptOpen;
+  bool TranscriptLost; /* a write failed: reported, and nothing more written */
   /* Bytes taken from the device to look ahead and then given back; they
   ** are read again before the device, the last one here first. */
   unsigned char GivenBack[LookAheadSize];
@@ -240,8 +241,32 @@ void WriteConsoleText(const char *Text, std::size_t Count) {
   }
 }
 
+void WriteErrorText(const char *Text) { State.Device->WriteError(Text, std::strlen(Text)); }
+
+/* The first failure of the transcript is told once on standard error,
+** after the console output so far; from then on the transcript takes
+** nothing more, so that it never has a gap in the middle. */
+void TranscriptFailed(int Error) {
+  if (Error == 0 || State.TranscriptLost) {
+    return;
+  }
+  State.TranscriptLost = true;
+  State.Device->FlushConsole();
+  WriteErrorText("lltest: cannot write ");
+  WriteErrorText(TranscriptName);
+  WriteErrorText(": ");
+  WriteErrorText(std::strerror(Error));
+  WriteErrorText("\n");
+}
+
+bool TranscriptTakesText() {
+  return State.Device != nullptr && State.TranscriptOpen && !State.TranscriptLost;
+}
+
 void WriteTranscriptText(const char *Text, std::size_t Count) {
-  State.Device->WriteTranscript(Text, Count);
+  if (TranscriptTakesText()) {
+    TranscriptFailed(State.Device->WriteTranscript(Text, Count));
+  }
 }
 
 void FlushBeforeRead() { State.Device->FlushConsole(); }
@@ -252,6 +277,7 @@ void Con_Begin(ConsoleDevice *Device) {
   State.Device = Device;
   State.Ended = false;
   State.TranscriptOpen = false;
+  State.TranscriptLost = false;
   State.GivenBackCount = 0;
   State.WordsEnd = 0;
   State.NextWord = 0;
@@ -262,7 +288,7 @@ void Con_Finish() {
     return;
   }
   State.Device->FlushConsole();
-  Con_FlushTranscript();
+  Con_CloseTranscript();
   State.Device->EndKeyRead();
   State.Device = nullptr;
 }
@@ -274,7 +300,7 @@ void Con_VPrintf(const char *Format, va_list Args) {
 }
 
 void Log_VPrintf(const char *Format, va_list Args) {
-  if (State.Device != nullptr && State.TranscriptOpen) {
+  if (TranscriptTakesText()) {
     FormatText(WriteTranscriptText, Format, Args);
   }
 }
@@ -304,17 +330,20 @@ bool Con_OpenTranscript() {
 }
 
 void Con_FlushTranscript() {
-  if (State.Device != nullptr && State.TranscriptOpen) {
-    State.Device->FlushTranscript();
+  if (TranscriptTakesText()) {
+    TranscriptFailed(State.Device->FlushTranscript());
   }
 }
 
 void Con_CloseTranscript() {
   if (State.Device != nullptr && State.TranscriptOpen) {
-    State.Device->CloseTranscript();
+    Con_FlushTranscript();
+    TranscriptFailed(State.Device->CloseTranscript());
     State.TranscriptOpen = false;
   }
 }
+
+bool Con_TranscriptLost() { return State.TranscriptLost; }
 
 void Con_ClearScreen() {
   if (State.Device != nullptr && State.Device->ConsoleIsTerminal()) {

@@ -26,7 +26,10 @@
 ** before its answer is read.  Nothing here needs the heap: the layer's
 ** state is static, and text of any length is formatted and written in
 ** pieces (console/format.h).
-
+**
+** The transcript's first failed write, flush or close is told once on
+** standard error with the file's name and the reason; from then on the
+** transcript takes nothing more and Con_TranscriptLost() is true.
 **
 ** A Console runs over a ConsoleDevice: the real terminal or pipe
 ** (console/posix_device.h) or memory (console/memory_device.h), so the
@@ -81,6 +84,8 @@ void Log_VPrintf(const char *Format, va_list Args) __attribute__((format(printf,
 bool Con_OpenTranscript();
 void Con_FlushTranscript();
 void Con_CloseTranscript();
+/* True once a write, flush or close of the transcript has failed. */
+bool Con_TranscriptLost();
 
 /* Clear the screen (ESC [H ESC [2J), only when the console is a terminal. */
 void Con_ClearScreen();

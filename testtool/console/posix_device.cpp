@@ -14,6 +14,7 @@ namespace {
 
 /* ---- Process-wide state, shared with the signal handlers. */
 
+/* The first terminating signal that arrived, or 0. */
 volatile sig_atomic_t Signalled = 0;
 /* Written to by a handler so that a blocked poll wakes: a signal that
 ** comes just before the poll is not lost. */
@@ -40,9 +41,11 @@ void PutCookedModeBack() {
 
 void AtExitPutCookedModeBack() { PutCookedModeBack(); }
 
-void OnEndSignal(int) {
+void OnEndSignal(int Signal) {
   int Saved = errno;
-  Signalled = 1;
+  if (Signalled == 0) {
+    Signalled = Signal;
+  }
   if (WakePipe[1] >= 0) {
     char Byte = 0;
     ssize_t Ignored = write(WakePipe[1], &Byte, 1);
@@ -253,6 +256,8 @@ int PosixDevice::ReadByteWithin(int Millis) {
 
 bool PosixDevice::Interrupted() { return Signalled != 0; }
 
+int PosixDevice::EndSignal() const { return Signalled; }
+
 /* ---- Console. */
 
 void PosixDevice::WriteConsole(const char *Bytes, std::size_t Count) {
@@ -299,12 +304,13 @@ bool PosixDevice::OpenTranscript(const char *Name) {
   return TranscriptFd >= 0;
 }
 
-/* A transcript that cannot be written is not examined: the text is
-** dropped. */
-void PosixDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
+int PosixDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
   while (TranscriptFd >= 0 && Count > 0) {
     if (TranscriptUsed == sizeof TranscriptBuffer) {
-      FlushTranscript();
+      int Error = FlushTranscript();
+      if (Error != 0) {
+        return Error;
+      }
     }
     std::size_t Take = sizeof TranscriptBuffer - TranscriptUsed;
     Take = Take < Count ? Take : Count;
@@ -313,19 +319,32 @@ void PosixDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
     Bytes += Take;
     Count -= Take;
   }
+  return 0;
 }
 
-void PosixDevice::FlushTranscript() {
-  if (TranscriptFd >= 0) {
-    WriteToFile(TranscriptFd, TranscriptBuffer, TranscriptUsed);
-    TranscriptUsed = 0;
+int PosixDevice::FlushTranscript() {
+  if (TranscriptFd < 0) {
+    return 0;
   }
+  int Error = WriteToFile(TranscriptFd, TranscriptBuffer, TranscriptUsed);
+  TranscriptUsed = 0;
+  return Error;
 }
 
-void PosixDevice::CloseTranscript() {
-  if (TranscriptFd >= 0) {
-    FlushTranscript();
-    close(TranscriptFd);
-    TranscriptFd = -1;
+int PosixDevice::CloseTranscript() {
+  if (TranscriptFd < 0) {
+    return 0;
   }
+  int Error = FlushTranscript();
+  if (close(TranscriptFd) != 0 && Error == 0 && errno != EINTR) {
+    Error = errno;
+  }
+  TranscriptFd = -1;
+  return Error;
+}
+
+/* ---- Standard error. */
+
+void PosixDevice::WriteError(const char *Bytes, std::size_t Count) {
+  WriteToFile(STDERR_FILENO, Bytes, Count);
 }

@@ -1,6 +1,6 @@
 /*
 ** posix_device.h -- the console device of the real program: standard
-** input, standard output and the transcript file, on
+** input, standard output, standard error and the transcript file, on
 ** plain file descriptors with buffers of the device's own, so that nothing
 ** needs the heap.
 **
@@ -40,9 +40,14 @@ public:
   void FlushConsole() override;
   bool ConsoleIsTerminal() override;
   bool OpenTranscript(const char *Name) override;
-  void WriteTranscript(const char *Bytes, std::size_t Count) override;
-  void FlushTranscript() override;
-  void CloseTranscript() override;
+  int WriteTranscript(const char *Bytes, std::size_t Count) override;
+  int FlushTranscript() override;
+  int CloseTranscript() override;
+  void WriteError(const char *Bytes, std::size_t Count) override;
+
+  /* The terminating signal that ended the session, or 0: the first of
+  ** SIGINT, SIGTERM and SIGHUP that arrived. */
+  int EndSignal() const;
 
 private:
   /* Wait up to Millis (-1: without limit) for input; refill the buffer.
