@@ -1,7 +1,7 @@
-// lltest as a program: whole scripted sessions on a process heap that
-// runs out (a preloaded shim fails every allocation from the k-th on, for
-// every k the session reaches).  Every run has a fresh folder and a time
-// limit; a run that hangs is killed and fails.
+// lltest as a program: its command line, and whole scripted sessions on a
+// process heap that runs out (a preloaded shim fails every allocation
+// from the k-th on, for every k the session reaches).  Every run has a
+// fresh folder and a time limit; a run that hangs is killed and fails.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -18,6 +18,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "llist.h"
 
 #ifndef LLTEST_PATH
 #error "LLTEST_PATH must name the lltest executable"
@@ -102,6 +104,50 @@ std::string StatusText(const ToolRun &R) {
     return "killed by signal " + std::to_string(WTERMSIG(R.Status)) + "; stderr: " + R.Err;
   }
   return "exit status " + std::to_string(WEXITSTATUS(R.Status)) + "; stderr: " + R.Err;
+}
+
+const std::string WelcomeTitle = "WELCOME to the WORLD of LINKED LISTS!";
+
+TEST(LltestCommandLine, HelpGoesToStandardOutputAndStartsNoSession) {
+  const ToolRun Help = RunTool({"--help"}, "xT");
+  EXPECT_TRUE(ExitedWith(Help, 0)) << StatusText(Help);
+  EXPECT_EQ(Help.Out.rfind("Usage: lltest", 0), 0U) << Help.Out;
+  for (const char *Told : {"TOLMARK", "pipe", "Exit status"}) {
+    EXPECT_NE(Help.Out.find(Told), std::string::npos) << "the usage text tells of " << Told;
+  }
+  EXPECT_EQ(Help.Err, "");
+  EXPECT_EQ(Help.Out.find(WelcomeTitle), std::string::npos);
+  EXPECT_FALSE(Help.TranscriptMade);
+  const ToolRun Short = RunTool({"-h"}, "");
+  EXPECT_TRUE(ExitedWith(Short, 0)) << StatusText(Short);
+  EXPECT_EQ(Short.Out, Help.Out);
+}
+
+TEST(LltestCommandLine, VersionIsTheLibrarysVersion) {
+  const ToolRun Version = RunTool({"--version"}, "xT");
+  EXPECT_TRUE(ExitedWith(Version, 0)) << StatusText(Version);
+  EXPECT_EQ(Version.Out, std::string("lltest ") + LISTLIB_VERSION + "\n");
+  EXPECT_EQ(Version.Err, "");
+  EXPECT_FALSE(Version.TranscriptMade);
+}
+
+TEST(LltestCommandLine, AnyOtherArgumentIsRefusedByName) {
+  const struct {
+    std::vector<std::string> Arguments;
+    const char *Named;
+  } Cases[] = {
+      {{"--bogus"}, "--bogus"},    {{"-"}, "-"},
+      {{"TOLMARK"}, "TOLMARK"},    {{"--help", "extra"}, "extra"},
+      {{"--version", "-x"}, "-x"},
+  };
+  for (const auto &Case : Cases) {
+    const ToolRun Refused = RunTool(Case.Arguments, "xT");
+    EXPECT_TRUE(ExitedWith(Refused, 2)) << Case.Named << ": " << StatusText(Refused);
+    EXPECT_EQ(Refused.Err,
+              std::string("lltest: unknown argument '") + Case.Named + "'\nTry 'lltest --help'.\n");
+    EXPECT_EQ(Refused.Out, "");
+    EXPECT_FALSE(Refused.TranscriptMade);
+  }
 }
 
 #ifdef HEAP_SHIM_PATH
