@@ -47,11 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   MemoryDevice Device(std::string(reinterpret_cast<const char *>(Data) + 1, Size - 1));
   LLHeap_SetHooks(&LibraryHooks);
   SetRecordHeapHooks(&RecordHooks);
-  RunSession(&Device);
+  int Status = RunSession(&Device);
   SetRecordHeapHooks(nullptr);
   LLHeap_SetHooks(nullptr);
-  // A session that returned has shut down: no list left, transcript closed.
-  if (DataList != nullptr || Device.TranscriptIsOpen() || Device.InKeyRead()) {
+  // A session that returned has shut down: no list left, transcript closed;
+  // a full heap is no failure of the run.
+  if (Status != 0 || DataList != nullptr || Device.TranscriptIsOpen() || Device.InKeyRead()) {
     std::abort();
   }
   return 0;

@@ -1,11 +1,11 @@
 /*
-** commands.h -- the list-editing commands of menu keys "C" to "S".
+** commands.h -- the 20 menu commands: one table, keys "A" to "T", one
+** handler each, and the list gate in front of them.
 **
-** Each handler works on DataList, which exists whenever one runs, asks for
-** what it needs, makes one library call and leaves the outcome in LL_Err;
-** it never shows the list or a library error itself: the main loop's
-** after-command display follows.  A handler whose question met the end of
-** input returns without a library call.
+** A handler works on DataList, asks for what it needs, makes its library
+** call and leaves the outcome in LL_Err; it never shows the list or a
+** library error itself: the after-command display follows.  A handler
+** whose question met the end of input returns without a library call.
 */
 #ifndef TESTTOOL_COMMANDS_H
 #define TESTTOOL_COMMANDS_H
@@ -15,10 +15,12 @@
 #include "llist.h"
 #include "prompts.h"
 
-/* The handlers' working variables.  They live for the whole session, but
-** each handler sets what it reads before reading it, so nothing passes
-** from one command to the next. */
-struct CommandLocalsType {
+/* The command loop's variables and the handlers' working variables.  They
+** live for the whole session, but each handler sets what it reads before
+** reading it, so nothing passes from one command to the next. */
+struct SessionLocalsType {
+  int16_t done;      /* set by Exit */
+  int16_t Selection; /* the command being run, 0 to 19 */
   LLNodePtr PtrData; /* the chosen or found record's node */
   LLNodePtr PtrFrom; /* first node of Swap, MoveBEF, MoveAFT */
   LLNodePtr PtrTo;   /* second node of Swap, MoveBEF, MoveAFT */
@@ -26,12 +28,11 @@ struct CommandLocalsType {
   char NumStr[NumStrSize];
   char FindName[NameStrSize];
 };
-using CommandLocals = CommandLocalsType;
+using SessionLocals = SessionLocalsType;
 
-/* True for the selections that have a handler here (2 to 18). */
-bool IsListCommand(int16_t Selection);
-
-/* Run the handler of a selection for which IsListCommand holds. */
-void RunListCommand(int16_t Selection, CommandLocals &Locals);
+/* Run the command of L.Selection (0 to 19).  While no list exists, every
+** command but CreateList and Exit is refused with "Must Create A List
+** First". */
+void RunCommand(SessionLocals &L);
 
 #endif /* TESTTOOL_COMMANDS_H */

@@ -2,6 +2,7 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
+#include "mirror.h"
 
 const char MenuItem[MenuRows][MenuLabelSize] = {
     "CreateList", "DeleteList", "SortByName", "SortByNumb", "Add Head",   "Add Tail", "InsertBEF",
@@ -12,6 +13,8 @@ const char MenuItem[MenuRows][MenuLabelSize] = {
 namespace {
 
 constexpr std::size_t EntriesPerRow = 5;
+
+constexpr auto SelectionPrompt = "Enter Selection ───> "_cp437;
 
 bool IsMenuKey(unsigned char Code) { return Code >= 'A' && Code <= 'A' + MenuRows - 1; }
 
@@ -51,7 +54,7 @@ void DisplayMenu() {
 int16_t MenuSelection() {
   unsigned char SelectedChar = ' ';
   while (!IsMenuKey(SelectedChar)) {
-    Con_Printf("%-30.30sEnter Selection ───> "_cp437, "");
+    ShowPrompt(PromptField, "%s", SelectionPrompt);
     Key Typed = ReadCharKey();
     if (Typed.Kind == KeyEnd) {
       return SelectionEnd;
@@ -62,7 +65,10 @@ int16_t MenuSelection() {
     SelectedChar = FoldToUpper(Typed.Code);
     char Shown[3];
     Con_KeyText(SelectedChar, Shown);
-    Log_Printf("\n\nEnter Selection ───> %s = %s\n"_cp437, Shown, KeyLabel(SelectedChar));
+    /* The two empty lines before a selection record are the transcript's
+    ** only. */
+    Log_Printf("\n\n");
+    LogAnswer(SelectionPrompt, "%s = %s", Shown, KeyLabel(SelectedChar));
   }
   return static_cast<int16_t>(SelectedChar - 'A');
 }

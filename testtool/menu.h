@@ -12,8 +12,6 @@ constexpr std::size_t MenuRows = 20;
 constexpr std::size_t MenuLabelSize = 11; /* at most 10 characters and the terminator */
 
 /* Selections by number; key "A" is 0, key "T" is 19. */
-constexpr int16_t SelCreateList = 0;
-constexpr int16_t SelDeleteList = 1;
 constexpr int16_t SelExit = 19;
 /* MenuSelection's answer when the input ended before a selection. */
 constexpr int16_t SelectionEnd = -1;

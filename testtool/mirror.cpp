@@ -5,45 +5,105 @@
 #include "console/console.h"
 #include "console/number.h"
 
-void Mirror(const char *Format, ...) {
-  va_list Args;
-  va_start(Args, Format);
+namespace {
+
+/* Console, then transcript, of one formatted text. */
+void MirrorFormatted(const char *Format, va_list Args) {
   va_list Again;
   va_copy(Again, Args);
   Con_VPrintf(Format, Args);
   Log_VPrintf(Format, Again);
   va_end(Again);
-  va_end(Args);
 }
 
-void MirrorText(const char *Text) {
-  Con_Printf("%s", Text);
-  Log_Printf("%s", Text);
+__attribute__((format(printf, 2, 0))) void ShowPromptV(const char *Field, const char *Prompt,
+                                                       va_list Args) {
+  Con_Printf("%-*.*s", PromptFieldWidth, PromptFieldWidth, Field);
+  Con_VPrintf(Prompt, Args);
 }
 
-namespace {
-
-/* The prompt on the console and its word; false at the end of input. */
-bool ShowAndRead(const char *Prompt, char *Buffer, std::size_t Size) {
-  Con_Printf("%-30.30s%s", "", Prompt);
-  return Con_ReadWord(Buffer, Size);
+/* The prompt on the console and its word; once the word is read, the
+** prompt's words go to the transcript, where the answer follows them.
+** False at the end of input. */
+__attribute__((format(printf, 4, 0))) bool
+PromptAndRead(const char *Field, char *Buffer, std::size_t Size, const char *Prompt, va_list Args) {
+  va_list Again;
+  va_copy(Again, Args);
+  ShowPromptV(Field, Prompt, Args);
+  bool Read = Con_ReadWord(Buffer, Size);
+  if (Read) {
+    Log_VPrintf(Prompt, Again);
+  }
+  va_end(Again);
+  return Read;
 }
 
 } // namespace
 
-bool AskWord(const char *Prompt, char *Buffer, std::size_t Size) {
-  if (!ShowAndRead(Prompt, Buffer, Size)) {
-    return false;
-  }
-  Log_Printf("%s%s\n", Prompt, Buffer);
-  return true;
+void Mirror(const char *Format, ...) {
+  va_list Args;
+  va_start(Args, Format);
+  MirrorFormatted(Format, Args);
+  va_end(Args);
 }
 
-bool AskNumber(const char *Prompt, char *Buffer, std::size_t Size, int16_t *Number) {
-  if (!ShowAndRead(Prompt, Buffer, Size)) {
+void MirrorText(const char *Text) { Mirror("%s", Text); }
+
+void MirrorAlert(const char *Bells, const char *Format, ...) {
+  Con_Printf("%s", Bells);
+  va_list Args;
+  va_start(Args, Format);
+  MirrorFormatted(Format, Args);
+  va_end(Args);
+}
+
+void ShowPrompt(const char *Field, const char *Prompt, ...) {
+  va_list Args;
+  va_start(Args, Prompt);
+  ShowPromptV(Field, Prompt, Args);
+  va_end(Args);
+}
+
+void LogAnswer(const char *Prompt, const char *Format, ...) {
+  Log_Printf("%s", Prompt);
+  va_list Args;
+  va_start(Args, Format);
+  Log_VPrintf(Format, Args);
+  va_end(Args);
+  Log_Printf("\n");
+}
+
+void MirrorPrompt(const char *Field, const char *Prompt) {
+  ShowPrompt(Field, "%s", Prompt);
+  Log_Printf("%s\n", Prompt);
+}
+
+bool AskWord(const char *Field, char *Buffer, std::size_t Size, const char *Prompt, ...) {
+  va_list Args;
+  va_start(Args, Prompt);
+  bool Read = PromptAndRead(Field, Buffer, Size, Prompt, Args);
+  va_end(Args);
+  if (Read) {
+    Log_Printf("%s\n", Buffer);
+  }
+  return Read;
+}
+
+bool AskNumber(const char *Field, char *Buffer, std::size_t Size, int16_t *Number,
+               const char *Prompt, ...) {
+  va_list Args;
+  va_start(Args, Prompt);
+  bool Read = AskNumberV(Field, Buffer, Size, Number, Prompt, Args);
+  va_end(Args);
+  return Read;
+}
+
+bool AskNumberV(const char *Field, char *Buffer, std::size_t Size, int16_t *Number,
+                const char *Prompt, va_list Args) {
+  if (!PromptAndRead(Field, Buffer, Size, Prompt, Args)) {
     return false;
   }
   *Number = ConvertNumber(Buffer);
-  Log_Printf("%s%d\n", Prompt, *Number);
+  Log_Printf("%d\n", *Number);
   return true;
 }

@@ -1,6 +1,6 @@
 #include "prompts.h"
 
-#include <cstdio>
+#include <cstdarg>
 
 #include "console/cp437.h"
 #include "mirror.h"
@@ -9,22 +9,9 @@
 
 namespace {
 
-/* A prompt's words with the caller's phrase in them. */
-struct PromptText {
-  char Text[96];
-};
-
-PromptText NumberPrompt(const char *Msg) {
-  PromptText Prompt;
-  std::snprintf(Prompt.Text, sizeof Prompt.Text, "Enter number %s ───> "_cp437, Msg);
-  return Prompt;
-}
-
-PromptText NamePrompt(const char *Msg) {
-  PromptText Prompt;
-  std::snprintf(Prompt.Text, sizeof Prompt.Text, "Enter name %s  ───> "_cp437, Msg);
-  return Prompt;
-}
+/* The prompts of this file; the phrase fills the %s. */
+constexpr auto NumberPrompt = "Enter number %s ───> "_cp437;
+constexpr auto NamePrompt = "Enter name %s  ───> "_cp437;
 
 LLNodePtr FindNumber(LListPtr List, int16_t Number) {
   return LLNode_FindData(List, NumberAsFind(Number), FindDataNumber);
@@ -48,9 +35,8 @@ void FreeIfRefused(DataNodePtr Record) {
 }
 
 bool GetNewName(LListPtr List, char *NewName, const char *Msg) {
-  const PromptText Prompt = NamePrompt(Msg);
   for (;;) {
-    if (!AskWord(Prompt.Text, NewName, NameStrSize)) {
+    if (!AskWord(PromptField, NewName, NameStrSize, NamePrompt, Msg)) {
       return false;
     }
     if (LLNode_FindData(List, NewName, FindDataName) == nullptr) {
@@ -61,10 +47,9 @@ bool GetNewName(LListPtr List, char *NewName, const char *Msg) {
 }
 
 bool GetNewNumber(LListPtr List, int16_t *NewNumber, const char *Msg) {
-  const PromptText Prompt = NumberPrompt(Msg);
   char NumStr[NumStrSize];
   for (;;) {
-    if (!AskNumber(Prompt.Text, NumStr, sizeof NumStr, NewNumber)) {
+    if (!AskNumber(PromptField, NumStr, sizeof NumStr, NewNumber, NumberPrompt, Msg)) {
       return false;
     }
     if (*NewNumber <= 0) {
@@ -79,9 +64,13 @@ bool GetNewNumber(LListPtr List, int16_t *NewNumber, const char *Msg) {
 
 } // namespace
 
-bool AskPositiveNumber(const char *Prompt, char *NumStr, int16_t *Number) {
+bool AskPositiveNumber(char *NumStr, int16_t *Number, const char *Prompt, ...) {
   do {
-    if (!AskNumber(Prompt, NumStr, NumStrSize, Number)) {
+    va_list Args;
+    va_start(Args, Prompt);
+    bool Read = AskNumberV(PromptField, NumStr, NumStrSize, Number, Prompt, Args);
+    va_end(Args);
+    if (!Read) {
       return false;
     }
   } while (*Number <= 0);
@@ -91,7 +80,7 @@ bool AskPositiveNumber(const char *Prompt, char *NumStr, int16_t *Number) {
 LLNodePtr GetNumPtr(LListPtr List, const char *Msg) {
   char NumStr[NumStrSize];
   int16_t Num = 0;
-  if (!AskPositiveNumber(NumberPrompt(Msg).Text, NumStr, &Num)) {
+  if (!AskPositiveNumber(NumStr, &Num, NumberPrompt, Msg)) {
     return nullptr;
   }
   LLNodePtr Found = FindNumber(List, Num);
@@ -137,7 +126,8 @@ void AddData(LListPtr List, AddFunction LLAddFunction) {
 void AddInsert(LListPtr List, char Where) {
   char NumStr[NumStrSize];
   int16_t FindNum = 0;
-  if (!AskPositiveNumber("Enter Number where to insert (> 0) ───> "_cp437, NumStr, &FindNum)) {
+  if (!AskPositiveNumber(NumStr, &FindNum, "%s",
+                         "Enter Number where to insert (> 0) ───> "_cp437)) {
     return;
   }
   LLNodePtr PtrWhere = FindNumber(List, FindNum);

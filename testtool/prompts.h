@@ -24,10 +24,11 @@
 constexpr std::size_t NumStrSize = 40;
 constexpr std::size_t NameStrSize = 120;
 
-/* Show Prompt (its words, after the prompt field) until a number above 0 is
-** typed; NumStr is a NumStrSize buffer for the word.  False at the end of
-** input. */
-bool AskPositiveNumber(const char *Prompt, char *NumStr, int16_t *Number);
+/* Show the prompt (Prompt, formatted, after the prompt field) until a
+** number above 0 is typed; NumStr is a NumStrSize buffer for the word.
+** False at the end of input. */
+bool AskPositiveNumber(char *NumStr, int16_t *Number, const char *Prompt, ...)
+    __attribute__((format(printf, 3, 4)));
 
 /* Ask for the number of a record ("Enter number <Msg> ───> ") until one
 ** above 0 is typed; the first node from the head with that number, or null

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "console/console.h"
 #include "console/cp437.h"
 #include "mirror.h"
 
@@ -42,35 +41,6 @@ void PrintData(VoidPtr PtrContents) {
   }
   auto Record = static_cast<const DataNode *>(PtrContents);
   Mirror("│  Number:  %4.0d  Name:  %-20.20s  │\n"_cp437, Record->number, NameText(Record).Text);
-}
-
-void PrintErrMsg() {
-  if (LL_Err.Msg == nullptr) {
-    return;
-  }
-  const char *Routine = LL_Err.Routine != nullptr ? LL_Err.Routine : "";
-  Con_Printf("\a\aERROR in %s:  %s\n", Routine, LL_Err.Msg);
-  Log_Printf("ERROR in %s:  %s\n", Routine, LL_Err.Msg);
-}
-
-void PrintHeadTail(LListPtr List, const char *Msg) {
-  if (List == nullptr) {
-    MirrorText("List = NULL\n");
-    return;
-  }
-  LLNodePtr Head = List->LListPtrHead;
-  LLNodePtr Tail = List->LListPtrTail;
-  if (Head == nullptr) {
-    MirrorText("Head = NULL\n");
-    return;
-  }
-  if (Tail == nullptr) {
-    MirrorText("Tail = NULL\n");
-    return;
-  }
-  Mirror("%-6.6s Data - count=%d Head = %-20.20s  Tail = %-20.20s\n", Msg, List->LListLength,
-         NameText(static_cast<const DataNode *>(Head->LLNodePtrContents)).Text,
-         NameText(static_cast<const DataNode *>(Tail->LLNodePtrContents)).Text);
 }
 
 int16_t FindDataName(VoidPtr NodePtr, VoidPtr lookfor) {

@@ -1,9 +1,9 @@
 /*
 ** records.h -- the test record and the callbacks through which the list
-** library reaches it, plus the two display routines of the main loop.
+** library reaches it.
 **
-** Every routine here that prints writes each line to the console and then,
-** in the same words, to the transcript.  None reads input, allocates, or
+** The print callback writes its line to the console and then, in the same
+** words, to the transcript.  None of these reads input, allocates, or
 ** calls the library.
 */
 #ifndef TESTTOOL_RECORDS_H
@@ -53,14 +53,6 @@ VoidPtr NumberAsFind(int16_t Number);
 
 /* Print callback: one record line; nothing for null contents. */
 void PrintData(VoidPtr PtrContents);
-
-/* The error line from LL_Err (bells on the console copy only); nothing
-** when LL_Err holds no message.  LL_Err is only read. */
-void PrintErrMsg();
-
-/* One summary line: "List = NULL", "Head = NULL", "Tail = NULL", or the
-** label, the count and the head's and tail's names. */
-void PrintHeadTail(LListPtr List, const char *Msg);
 
 /* Find callbacks: 1 on a match, else 0.  lookfor is a terminated name for
 ** FindDataName and a number carried by NumberAsFind for FindDataNumber. */

@@ -3,23 +3,15 @@
 #include "commands.h"
 #include "console/console.h"
 #include "console/cp437.h"
+#include "display.h"
 #include "menu.h"
 #include "mirror.h"
-#include "records.h"
 
 LListPtr DataList = nullptr;
 
 namespace {
 
-/* The command loop's own state; the handlers' variables ride along. */
-struct SessionStateType {
-  int16_t done;
-  int16_t Selection;
-  CommandLocals Locals;
-};
-using SessionState = SessionStateType;
-
-SessionState Session;
+SessionLocals Locals;
 
 /* The top and bottom border of both boxes. */
 constexpr auto BoxBorder =
@@ -68,7 +60,7 @@ void ShowBox(const char *const *Lines, std::size_t Count) {
 
 /* The start-up pause, console only, any key; false at the end of input. */
 bool StartupPause() {
-  Con_Printf("%-30.30s.............................. Key for Menu", "");
+  ShowPrompt(PromptField, "%s", PauseText);
   if (Con_ReadKey().Kind == KeyEnd) {
     return false;
   }
@@ -76,79 +68,22 @@ bool StartupPause() {
   return true;
 }
 
-/* The pause after a command, with its transcript line; at the end of
-** input the line end is left out (Con_AtEnd() then tells the loop). */
-void AfterCommandPause() {
-  Con_Printf("%-30.30s.............................. Key for Menu", "");
-  Log_Printf(".............................. Key for Menu\n");
-  if (Con_ReadKey().Kind != KeyEnd) {
-    Con_Printf("\n");
-  }
-}
-
-/* The error left by the command, the list's summary and records (or "List
-** is EMPTY"), and the pause. */
-void ShowAfterCommand() {
-  PrintErrMsg();
-  if (DataList == nullptr || DataList->LListPtrHead == nullptr) {
-    MirrorText("List is EMPTY\n");
-  } else {
-    PrintHeadTail(DataList, "AFTER");
-    MirrorText("┌─[ CURRENT LINKED LIST CONTENTS ]─────────────┐\n"_cp437);
-    /* The listing is itself a library call, so its outcome is shown too. */
-    LList_Print(DataList, PrintData);
-    PrintErrMsg();
-  }
-  AfterCommandPause();
-}
-
-/* A failed create leaves DataList null; the error shows afterwards. */
-void CreateList() {
-  if (DataList != nullptr) {
-    MirrorText("List ALREADY created\n");
-    return;
-  }
-  DataList = LList_Create();
-}
-
-void DeleteList() {
-  LList_Delete(DataList);
-  MirrorText("List Deleted\n");
-  DataList = nullptr;
-}
-
-void RunSelection(int16_t Selection) {
-  if (DataList == nullptr && Selection != SelCreateList && Selection != SelExit) {
-    MirrorText("Must Create A List First\n");
-    return;
-  }
-  if (Selection == SelCreateList) {
-    CreateList();
-  } else if (Selection == SelDeleteList) {
-    DeleteList();
-  } else if (Selection == SelExit) {
-    Session.done = 1;
-  } else {
-    RunListCommand(Selection, Session.Locals);
-  }
-}
-
 /* One pass per command.  The end of input, met in any read of a command,
 ** ends the session as Exit does: no after-command display follows. */
 void CommandLoop() {
-  Session.done = 0;
-  while (Session.done == 0) {
+  Locals.done = 0;
+  while (Locals.done == 0) {
     DisplayMenu();
-    Session.Selection = MenuSelection();
-    if (Session.Selection == SelectionEnd) {
-      Session.done = 1;
+    Locals.Selection = MenuSelection();
+    if (Locals.Selection == SelectionEnd) {
+      Locals.done = 1;
     } else {
-      RunSelection(Session.Selection);
-      if (Session.Selection != SelExit && !Con_AtEnd()) {
-        ShowAfterCommand();
+      RunCommand(Locals);
+      if (Locals.Selection != SelExit && !Con_AtEnd()) {
+        ShowAfterCommand(DataList);
       }
       if (Con_AtEnd()) {
-        Session.done = 1;
+        Locals.done = 1;
       }
     }
     Con_FlushTranscript();
@@ -157,10 +92,10 @@ void CommandLoop() {
 
 void StartUp() {
   Con_ClearScreen();
-  Con_Printf("to show if pointers are near (2) or far (4): sizeof LLNodePtr=%d\n",
-             static_cast<int>(sizeof(LLNodePtr)));
-  Log_Printf("\n\n\nto show if pointers are near (2) or far (4): sizeof LLNodePtr=%d\n",
-             static_cast<int>(sizeof(LLNodePtr)));
+  /* The three empty lines that open a run are the transcript's only. */
+  Log_Printf("\n\n\n");
+  Mirror("to show if pointers are near (2) or far (4): sizeof LLNodePtr=%d\n",
+         static_cast<int>(sizeof(LLNodePtr)));
   LList_InitErrMsg();
 }
 
@@ -179,11 +114,12 @@ void ShutDown() {
 
 } // namespace
 
-void RunSession(ConsoleDevice *Device) {
+int RunSession(ConsoleDevice *Device) {
   DataList = nullptr;
-  Session = SessionState{};
+  Locals = SessionLocals{};
   Con_Begin(Device);
   ShowBox(WelcomeBox, sizeof WelcomeBox / sizeof WelcomeBox[0]);
+  int Status = 0;
   if (StartupPause()) {
     if (Con_OpenTranscript()) {
       StartUp();
@@ -191,7 +127,9 @@ void RunSession(ConsoleDevice *Device) {
       ShutDown();
     } else {
       Con_Printf("\a\a\aCAN NOT OPEN FILE\n");
+      Status = 1;
     }
   }
   Con_Finish();
+  return Con_TranscriptLost() ? 1 : Status;
 }

@@ -18,7 +18,12 @@ extern LListPtr DataList;
 ** the transcript closed and the closing box shown.  Every piece of state is
 ** reset at the start, so one process may run many sessions; the library's
 ** LL_Err is reset once the transcript is open.
+**
+** Returns the exit status: 0, or 1 when the transcript could not be
+** opened or lost text because a write to it failed.  A session ended by a
+** terminating signal returns as one ended by Exit; the device tells which
+** signal it was.
 */
-void RunSession(ConsoleDevice *Device);
+int RunSession(ConsoleDevice *Device);
 
 #endif /* TESTTOOL_SESSION_H */

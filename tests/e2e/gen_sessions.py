@@ -14,6 +14,8 @@ For each session NAME it writes
   NAME.transcript  the expected TOLMARK (code page 437); absent when no
                    transcript may be written at all
   NAME.before      TOLMARK as it is before the run, when there is one
+  NAME.stderr      the expected standard error, when it is not empty
+  NAME.status      the expected exit status, when it is not 0
 
 The files are committed; rerun this script after changing a session and
 review the diff of the generated files.
@@ -118,8 +120,10 @@ def record_line(number, name):
 
 
 class Session:
-    def __init__(self, name, before=None, transcript=True):
+    def __init__(self, name, before=None, transcript=True, status=0, stderr=""):
         self.name = name
+        self.status = status
+        self.stderr = stderr
         self.input = b""
         self.console = ""
         self.before = before
@@ -269,6 +273,12 @@ class Session:
         if self.transcript:
             with open(base + ".transcript", "wb") as f:
                 f.write(self.log_bytes)
+        if self.stderr:
+            with open(base + ".stderr", "wb") as f:
+                f.write(self.stderr.encode("utf-8"))
+        if self.status != 0:
+            with open(base + ".status", "wb") as f:
+                f.write(b"%d\n" % self.status)
 
 
 SESSIONS = []
@@ -890,9 +900,59 @@ def eof_at_start():
 
 
 @session
+def cursor_keys():
+    """Cursor and function keys typed into answers separate words and give
+    none: Left twice inside a name, Up before a name to find, F1 (ESC O P)
+    and a cut-short ESC O before a number."""
+    s = Session("cursor_keys")
+    s.start(pause_key=b"x")
+    s.cmd(b"A")
+    s.after(None, pause_key=b"x")
+    # Bob, Left, Left, X: the name is Bob, and X answers the number prompt
+    # once.
+    s.cmd(b"E")
+    s.type(b"Bob\x1b[D\x1b[DX\n7\n")
+    s.ask_name("Bob")
+    s.ask_new_number(0)
+    s.both("Number MUST be > 0\n")
+    s.ask_new_number(7)
+    bob = (7, "Bob")
+    s.after([bob], pause_key=b"x")
+    s.cmd(b"R")
+    s.type(b"\x1b[ABob\n")
+    s.ask_find_name("Bob")
+    s.found(7, "Bob")
+    s.after([bob], pause_key=b"x")
+    # F1 ends the name; ESC O before a byte that cannot end a sequence is
+    # dropped and the byte kept.
+    s.cmd(b"F")
+    s.type(b"ann\x1bOP\x1bO12\n")
+    s.ask_name("ann")
+    s.ask_new_number(12)
+    s.after([bob, (12, "ann")], pause_key=b"x")
+    s.exit()
+    return s
+
+
+@session
+def transcript_full():
+    """TOLMARK is on a full disk: the first failed write is told once on
+    standard error, the session goes on as usual, and the status is 1."""
+    s = Session("transcript_full", transcript=False, status=1,
+                stderr="lltest: cannot write TOLMARK: No space left on device\n")
+    s.start()
+    s.cmd(b"A")
+    s.after(None)
+    s.add(b"E", b"bob 7\n", "bob", 7)
+    s.after([(7, "bob")])
+    s.exit()
+    return s
+
+
+@session
 def transcript_unopenable():
-    """TOLMARK cannot be opened (it is a directory)."""
-    s = Session("transcript_unopenable", transcript=False)
+    """TOLMARK cannot be opened (it is a directory): status 1."""
+    s = Session("transcript_unopenable", transcript=False, status=1)
     s.con(WELCOME + FIELD + PAUSE_TEXT)
     s.type(b"x")
     s.con("\n\a\a\aCAN NOT OPEN FILE\n")

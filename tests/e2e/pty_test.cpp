@@ -1,8 +1,10 @@
 // lltest on a pseudo-terminal: what only a terminal shows.  One key acts
 // without Enter, the pauses do not echo, typed words are echoed by the
 // terminal itself, cursor keys are ignored at the selection prompt, the
-// screen is cleared, the boxes arrive as UTF-8, and the terminal's mode is
-// the same afterwards as before, also when the session is ended by Ctrl-C.
+// screen is cleared, the boxes arrive as UTF-8, Enter is the same line end
+// as on a pipe also when it is typed ahead, the transcript holds every
+// finished command while the menu waits, and the terminal's mode is the
+// same afterwards as before, also when a signal ends the session.
 //
 // Every wait is bounded; a tool that hangs fails the test and is killed.
 
@@ -11,6 +13,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -148,6 +151,8 @@ public:
       return false;
     if (Child == 0) {
       close(Master);
+      rlimit NoCore{0, 0}; // a quit signal leaves no core file behind
+      setrlimit(RLIMIT_CORE, &NoCore);
       if (login_tty(Slave) != 0 || chdir(Folder.c_str()) != 0)
         _exit(127);
       execl(LLTEST_PATH, LLTEST_PATH, static_cast<char *>(nullptr));
@@ -316,6 +321,14 @@ TEST(LltestOnTerminal, SessionAsATerminalShowsIt) {
                                  "a", "List is EMPTY\n"));
   ASSERT_NO_FATAL_FAILURE(PassPause(T, "z"));
 
+  // While the menu waits, the file already holds the finished command.
+  ASSERT_TRUE(T.WaitKeyRead());
+  std::string Finished = TrStart + TrSelection("A = CreateList") + "List is EMPTY\n" + TrPause;
+  EXPECT_EQ(T.Transcript(), Finished);
+
+  // Enter at the selection prompt is the line feed, as on a pipe.
+  ASSERT_NO_FATAL_FAILURE(Select(T, "\r", "^J", Field + SelectionPrompt));
+
   // At a word question the terminal is back in its own mode and echoes
   // what is typed; the tool does not echo it a second time.
   ASSERT_NO_FATAL_FAILURE(Select(T, "e", NamePrompt));
@@ -362,9 +375,9 @@ TEST(LltestOnTerminal, SessionAsATerminalShowsIt) {
                                                << Shown(Raw.substr(I > 200 ? I - 200 : 0, 220));
     }
 
-  EXPECT_EQ(T.Transcript(), TrStart + TrSelection("A = CreateList") + "List is EMPTY\n" + TrPause +
-                                TrSelection("E = Add Head") + "Enter name to insert  " + TrArrow +
-                                " alice\n" + "Enter number to insert " + TrArrow + " 7\n" +
+  EXPECT_EQ(T.Transcript(), Finished + TrSelection("^J = ") + TrSelection("E = Add Head") +
+                                "Enter name to insert  " + TrArrow + " alice\n" +
+                                "Enter number to insert " + TrArrow + " 7\n" +
                                 "AFTER  Data - count=1 Head = alice                 "
                                 "Tail = alice               \n"
                                 "\xDA\xC4[ CURRENT LINKED LIST CONTENTS ]" +
@@ -376,11 +389,15 @@ TEST(LltestOnTerminal, SessionAsATerminalShowsIt) {
 // Ctrl-C (or a terminating signal) while the tool waits ends the session
 // as Exit does: the closing box is shown, the transcript holds everything
 // up to the interrupted question, and the terminal's mode is as it was.
+// Then the tool ends by the same signal, so that a shell sees it.
 struct InterruptCase {
   const char *Name;
   bool AtWordQuestion; // else at the selection prompt, during a key read
   int Signal;          // 0: Ctrl-C typed on the terminal
 };
+
+// The signal that a case sends.
+int SignalOf(const InterruptCase &Case) { return Case.Signal == 0 ? SIGINT : Case.Signal; }
 
 void PrintTo(const InterruptCase &Case, std::ostream *Out) { *Out << Case.Name; }
 
@@ -413,7 +430,8 @@ TEST_P(LltestInterrupted, EndsAsExitDoes) {
   EXPECT_TRUE(Between == "\n\n" || Between == "^C\n\n") << Shown(Between);
   int Status = T.WaitExit();
   ASSERT_NE(Status, -1) << "the tool did not end after the interrupt";
-  EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "status " << Status;
+  EXPECT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == SignalOf(GetParam()))
+      << "status " << Status;
 
   termios After = T.ModeNow();
   EXPECT_TRUE(SameMode(After, T.ModeBefore()))
@@ -429,5 +447,64 @@ INSTANTIATE_TEST_SUITE_P(Where, LltestInterrupted,
                          [](const testing::TestParamInfo<InterruptCase> &Info) {
                            return Info.param.Name;
                          });
+
+// What arrives in one write, as a paste or typing ahead of the tool, is
+// taken as the same bytes on a pipe are: a selection with its answers and
+// Enter; then answers, the pause key and Exit.
+TEST(LltestOnTerminal, TypedAheadInOneWriteIsTakenAsOnAPipe) {
+  Terminal T;
+  ASSERT_TRUE(T.Start());
+  ASSERT_NO_FATAL_FAILURE(PassStartUp(T));
+  ASSERT_NO_FATAL_FAILURE(Select(T, "a", "List is EMPTY\n"));
+  ASSERT_NO_FATAL_FAILURE(PassPause(T, " "));
+
+  ASSERT_TRUE(T.WaitKeyRead());
+  T.Send("eBob 5\r");
+  ASSERT_TRUE(T.WaitFor("│  Number:     5  Name:  Bob                   │\n"));
+  ASSERT_NO_FATAL_FAILURE(PassPause(T, " "));
+
+  ASSERT_TRUE(T.WaitKeyRead());
+  T.Send("fAnn\r6\rqt");
+  std::string Between;
+  ASSERT_TRUE(T.WaitFor(Closing, &Between));
+  EXPECT_NE(Between.find("│  Number:     6  Name:  Ann                   │\n" + Field + PauseText +
+                         "\n" + MenuHeading),
+            std::string::npos)
+      << Shown(Between);
+  int Status = T.WaitExit();
+  ASSERT_NE(Status, -1) << "the tool did not end after Exit";
+  EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "status " << Status;
+
+  const std::string Bob = "\xB3  Number:     5  Name:  Bob                   \xB3\n";
+  const std::string Ann = "\xB3  Number:     6  Name:  Ann                   \xB3\n";
+  const std::string Heading =
+      "\xDA\xC4[ CURRENT LINKED LIST CONTENTS ]" + std::string(13, '\xC4') + "\xBF\n";
+  EXPECT_EQ(T.Transcript(),
+            TrStart + TrSelection("A = CreateList") + "List is EMPTY\n" + TrPause +
+                TrSelection("E = Add Head") + "Enter name to insert  " + TrArrow + " Bob\n" +
+                "Enter number to insert " + TrArrow + " 5\n" +
+                "AFTER  Data - count=1 Head = Bob                   Tail = Bob                 \n" +
+                Heading + Bob + TrPause + TrSelection("F = Add Tail") + "Enter name to insert  " +
+                TrArrow + " Ann\n" + "Enter number to insert " + TrArrow + " 6\n" +
+                "AFTER  Data - count=2 Head = Bob                   Tail = Ann                 \n" +
+                Heading + Bob + Ann + TrPause + TrSelection("T = Exit"));
+}
+
+// Ctrl-\ quits at once, as it does by default, with the terminal's mode
+// put back first.
+TEST(LltestOnTerminal, QuitLeavesTheTerminalAsItWas) {
+  Terminal T;
+  ASSERT_TRUE(T.Start());
+  ASSERT_NO_FATAL_FAILURE(PassStartUp(T));
+  ASSERT_TRUE(T.WaitKeyRead());
+  T.Send("\x1c");
+  int Status = T.WaitExit();
+  ASSERT_NE(Status, -1) << "the tool did not quit";
+  EXPECT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == SIGQUIT) << "status " << Status;
+  EXPECT_EQ(T.RawOutput().find("Thanks for testing"), std::string::npos) << "no closing box";
+  termios After = T.ModeNow();
+  EXPECT_TRUE(SameMode(After, T.ModeBefore()))
+      << "after: " << ModeText(After) << "\nbefore: " << ModeText(T.ModeBefore());
+}
 
 } // namespace

@@ -1,15 +1,18 @@
 # Runs one scripted lltest session and compares its output byte for byte.
 #
 #   cmake -DLLTEST=<tool> -DSESSIONS=<dir> -DNAME=<session> -DWORK=<dir>
-#         [-DTOLMARK_DIR=ON] -P run_session.cmake
+#         [-DTOLMARK_DIR=ON | -DTOLMARK_FULL=ON] -P run_session.cmake
 #
 # The tool runs in WORK, emptied first, with standard input from NAME.in and
 # standard output to a file.  NAME.before, when present, is the transcript
 # an earlier run left; with TOLMARK_DIR the transcript's name is taken by a
-# directory, so the file cannot be opened.  Afterwards the console output
-# must equal NAME.console and TOLMARK must equal NAME.transcript; without a
-# NAME.transcript no TOLMARK file may be written.  The tool must end with
-# status 0, write nothing to standard error and make no other file.
+# directory, so the file cannot be opened; with TOLMARK_FULL it is a link to
+# /dev/full, so the file opens and every write to it fails.  Afterwards the
+# console output must equal NAME.console and TOLMARK must equal
+# NAME.transcript; without a NAME.transcript no TOLMARK file may be
+# written.  Standard error must equal NAME.stderr (empty when absent), and
+# the exit status NAME.status (0 when absent).  The tool must make no other
+# file.
 
 foreach(var LLTEST SESSIONS NAME WORK)
   if(NOT DEFINED ${var})
@@ -26,6 +29,9 @@ endif()
 if(TOLMARK_DIR)
   file(MAKE_DIRECTORY "${WORK}/TOLMARK")
 endif()
+if(TOLMARK_FULL)
+  file(CREATE_LINK /dev/full "${WORK}/TOLMARK" SYMBOLIC)
+endif()
 
 execute_process(
   COMMAND "${LLTEST}"
@@ -38,12 +44,20 @@ execute_process(
 
 set(failures "")
 
-if(NOT status STREQUAL "0")
-  string(APPEND failures "exit status: ${status} (expected 0)\n")
+set(want_status 0)
+if(EXISTS "${base}.status")
+  file(STRINGS "${base}.status" want_status)
+endif()
+if(NOT status STREQUAL want_status)
+  string(APPEND failures "exit status: ${status} (expected ${want_status})\n")
+endif()
+set(want_err "")
+if(EXISTS "${base}.stderr")
+  file(READ "${base}.stderr" want_err)
 endif()
 file(READ "${WORK}/stderr.out" err)
-if(NOT err STREQUAL "")
-  string(APPEND failures "standard error is not empty:\n${err}\n")
+if(NOT err STREQUAL want_err)
+  string(APPEND failures "standard error:\n${err}\nexpected:\n${want_err}\n")
 endif()
 
 find_program(DIFF diff)
@@ -97,6 +111,10 @@ if(EXISTS "${base}.transcript")
     string(APPEND failures "TOLMARK was not written\n")
   else()
     compare("TOLMARK" "${base}.transcript" "${WORK}/TOLMARK" ON)
+  endif()
+elseif(TOLMARK_FULL)
+  if(NOT IS_SYMLINK "${WORK}/TOLMARK")
+    string(APPEND failures "the link TOLMARK was replaced\n")
   endif()
 elseif(TOLMARK_DIR)
   file(GLOB inside "${WORK}/TOLMARK/*")

@@ -7,9 +7,32 @@
 
 namespace {
 
+/* UTF-8 text as CP437, a string at a time, through the same steps as the
+** console's reader: a character CP437 lacks becomes '?', a byte that is
+** not valid UTF-8 is taken as the CP437 byte itself. */
+std::string Utf8ToCp437(const std::string &Text) {
+  std::string Out;
+  const auto *Bytes = reinterpret_cast<const unsigned char *>(Text.data());
+  std::size_t At = 0;
+  while (At < Text.size()) {
+    std::size_t Length = Utf8ValidPrefix(Bytes + At, Text.size() - At);
+    if (Length == 0) {
+      Out.push_back(static_cast<char>(Bytes[At]));
+      At++;
+    } else {
+      Out.push_back(static_cast<char>(Cp437FromUtf8(Bytes + At, Length)));
+      At += Length;
+    }
+  }
+  return Out;
+}
+
 std::string Utf8Of(const std::string &Cp437) {
   std::string Out;
-  AppendCp437AsUtf8(Out, Cp437.data(), Cp437.size());
+  for (char Byte : Cp437) {
+    char Encoded[3];
+    Out.append(Encoded, Cp437ToUtf8(static_cast<unsigned char>(Byte), Encoded));
+  }
   return Out;
 }
 

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,11 @@ namespace {
 
 constexpr std::size_t NumberBuffer = NumWordMax + 1;
 constexpr std::size_t NameBuffer = NameWordMax + 1;
+
+/* A key read as the character it gives, or "<key>". */
+std::string Shown(Key Read) {
+  return Read.Kind == KeyChar ? std::string(1, static_cast<char>(Read.Code)) : "<key>";
+}
 
 std::vector<std::string> AllWords(ConsoleSession &Session, std::size_t Size = NameBuffer) {
   std::vector<std::string> Words;
@@ -79,6 +85,65 @@ TEST(ConsoleWords, HugeLineKeepsItsWordsAndCutsItsHugeWord) {
   /* No buffer gets more of a word than NameWordMax characters. */
   EXPECT_EQ(AllWords(Session, Huge.size()),
             (std::vector<std::string>{"a", std::string(NameWordMax, 'h'), "b", "c"}));
+}
+
+TEST(ConsoleWords, EscapeSequenceSeparatesAndIsNoPartOfAWord) {
+  struct SequenceCase {
+    const char *Why;
+    std::string Line;
+    std::vector<std::string> Words;
+  };
+  const SequenceCase Cases[] = {
+      {"Left twice inside a name", "Bob\x1b[D\x1b[DX", {"Bob", "X"}},
+      {"Up before a name", "\x1b[ABob", {"Bob"}},
+      {"parameters and a final byte", "a\x1b[1;5Cb\x1b[15~c", {"a", "b", "c"}},
+      {"every final byte from @ to ~", "a\x1b[@b\x1b[~c", {"a", "b", "c"}},
+      {"ESC O and a final byte (F1)", "a\x1bOPb", {"a", "b"}},
+      {"ESC O before a byte that cannot end it", "\x1bO1", {"1"}},
+      {"ESC O before a blank", "a\x1bO b", {"a", "b"}},
+      {"cut short by another byte, which is kept",
+       "a\x1b[12\x01"
+       "b\x1b[1\xC3\xA9",
+       {"a", "b", "\x82"}},
+      {"a lone ESC",
+       "a\x1b"
+       "b\x1b\x1b[Cc",
+       {"a", "b", "c"}},
+      {"ESC inside a UTF-8 character", "\xC3\x1b[Dx", {"\xC3", "x"}},
+  };
+  for (const SequenceCase &Case : Cases) {
+    ConsoleSession Session(Case.Line + "\nnext\n");
+    std::vector<std::string> Expected = Case.Words;
+    Expected.emplace_back("next");
+    EXPECT_EQ(AllWords(Session), Expected) << Case.Why;
+  }
+}
+
+TEST(ConsoleWords, SequenceCutShortByTheLineEndEndsThere) {
+  for (const char *Line : {"a\x1b[12\nb\n", "a\x1bO\nb\n", "a\x1b\nb\n"}) {
+    ConsoleSession Session(Line);
+    EXPECT_EQ(Session.Word(), "a");
+    EXPECT_EQ(Shown(Con_ReadKey()), "b") << "the line ended at its line feed";
+  }
+}
+
+TEST(ConsoleWords, WordsPastTheStoreAreDroppedAndTheLineReadToItsEnd) {
+  /* Words of five digits take six characters of the store with their
+  ** blank, so the store keeps the first TypedAheadStoreSize / 6. */
+  const std::size_t Fit = TypedAheadStoreSize / 6;
+  std::string Line;
+  for (std::size_t i = 0; i < Fit + 1000; i++) {
+    char Word[8];
+    std::snprintf(Word, sizeof Word, "%05zu ", i);
+    Line += Word;
+  }
+  ConsoleSession Session(Line + "\nafter\n");
+  std::vector<std::string> Words = AllWords(Session);
+  ASSERT_EQ(Words.size(), Fit + 1);
+  char Last[8];
+  std::snprintf(Last, sizeof Last, "%05zu", Fit - 1);
+  EXPECT_EQ(Words[Fit - 1], Last);
+  EXPECT_EQ(Words[Fit], "after");
 }
 
 TEST(ConsoleWords, InputIsDecodedFromUtf8) {

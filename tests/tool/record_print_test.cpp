@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/memory_device.h"
+#include "display.h"
 #include "record_heap.h"
 #include "records.h"
 

@@ -1,7 +1,8 @@
 // Whole sessions over the memory device for what a piped run cannot
-// reach: allocations that fail.  One heap watch stands behind both the
-// library's and the tool's record allocations, so every test also sees
-// that the session leaves no block behind.
+// reach: allocations that fail, and a transcript that cannot be written.
+// One heap watch stands behind both the library's and the tool's record
+// allocations, so every test also sees that the session leaves no block
+// behind.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,6 +32,7 @@ struct AllocPlan {
 int LiveBlocks = 0;
 AllocPlan LibraryPlan;
 AllocPlan RecordPlan;
+AllocPlan EitherPlan; // both kinds counted together
 
 void *Allocate(AllocPlan &Plan, std::size_t Size) {
   if (Plan.Fails()) {
@@ -47,8 +49,12 @@ void Release(void *Block) {
   std::free(Block);
 }
 
-void *LibraryAlloc(std::size_t Size) { return Allocate(LibraryPlan, Size); }
-void *RecordAlloc(std::size_t Size) { return Allocate(RecordPlan, Size); }
+void *LibraryAlloc(std::size_t Size) {
+  return EitherPlan.Fails() ? nullptr : Allocate(LibraryPlan, Size);
+}
+void *RecordAlloc(std::size_t Size) {
+  return EitherPlan.Fails() ? nullptr : Allocate(RecordPlan, Size);
+}
 
 const LLHeapHooks LibraryHooks = {LibraryAlloc, Release};
 const RecordHeapHooks RecordHooks = {RecordAlloc, Release};
@@ -59,6 +65,7 @@ protected:
     LiveBlocks = 0;
     LibraryPlan = AllocPlan{};
     RecordPlan = AllocPlan{};
+    EitherPlan = AllocPlan{};
     LLHeap_SetHooks(&LibraryHooks);
     SetRecordHeapHooks(&RecordHooks);
   }
@@ -69,14 +76,16 @@ protected:
 
   // Runs one session on Input; its transcript, after checking that every
   // block was given back.
-  std::string Run(const std::string &Input) {
-    Device = std::make_unique<MemoryDevice>(Input);
-    RunSession(Device.get());
+  std::string Run(const std::string &Input, MemoryDeviceOptions Options = {}) {
+    Device = std::make_unique<MemoryDevice>(Input, std::move(Options));
+    Status = RunSession(Device.get());
     EXPECT_EQ(LiveBlocks, 0) << "blocks left after the session";
+    EXPECT_EQ(DataList, nullptr);
     return Device->Transcript();
   }
 
   std::unique_ptr<MemoryDevice> Device;
+  int Status = -1;
 };
 
 // Transcript text: the selection record of a key, and the summary line of
@@ -162,6 +171,63 @@ TEST_F(FailingHeap, SortWithoutRoomLeavesTheListAsItWas) {
                 "AFTER  Data - count=2 Head = bob                   Tail = ann                 \n"),
             std::string::npos)
       << Transcript;
+}
+
+// A session that reaches every command, each allocating ones more than
+// once; "x" answers every pause.
+const char EveryCommand[] = "xAxEbob 7\nxFann 3\nxG7 cy 5\nxH3 dee 9\nxCxDxL7 3\nxM7 3\nxN5 9\n"
+                            "xO9\nxP9\nxQ7\nxRbob\nxS2\nxK5\nxIxJxBxAxEeve 1\nxFfay 2\nxT";
+
+bool EndsWithTheClosingBox(const std::string &Console) {
+  std::string Rule = "█";
+  for (int i = 0; i < 76; i++) {
+    Rule += "═";
+  }
+  Rule += "█\n";
+  const std::string Empty = "║" + std::string(76, ' ') + "║\n";
+  const std::string Box =
+      Rule + Empty +
+      "║      Thanks for testing VORTANEX.OBJ Object Oriented Class Library         ║\n" + Empty +
+      Rule;
+  return Console.size() >= Box.size() &&
+         Console.compare(Console.size() - Box.size(), Box.size(), Box) == 0;
+}
+
+bool ReportsNoRoom(const std::string &Text) {
+  return Text.find("Memory Allocation Error in AddData\n") != std::string::npos ||
+         Text.find(":  MEMORY Allocation Err\n") != std::string::npos;
+}
+
+TEST_F(FailingHeap, HeapFullFromAnyAllocationOnIsReportedAndTheSessionEndsNormally) {
+  std::string Normal = Run(EveryCommand);
+  const int Total = EitherPlan.Made;
+  ASSERT_GT(Total, 20);
+  ASSERT_FALSE(ReportsNoRoom(Normal));
+  for (int FailAt = 1; FailAt <= Total; FailAt++) {
+    SCOPED_TRACE("every allocation from number " + std::to_string(FailAt) + " on fails");
+    SetUp();
+    EitherPlan.FailAt = FailAt;
+    EitherPlan.FromThenOn = true;
+    std::string Transcript = Run(EveryCommand);
+    EXPECT_EQ(Status, 0);
+    EXPECT_TRUE(ReportsNoRoom(Device->Console()));
+    EXPECT_TRUE(ReportsNoRoom(Transcript));
+    EXPECT_TRUE(EndsWithTheClosingBox(Device->Console()));
+    EXPECT_FALSE(Device->TranscriptIsOpen());
+  }
+}
+
+TEST_F(FailingHeap, TranscriptThatCannotBeWrittenIsToldOnceAndTheSessionGoesOn) {
+  Run(EveryCommand);
+  const std::string Console = Device->Console();
+  ASSERT_EQ(Status, 0);
+  MemoryDeviceOptions Full;
+  Full.TranscriptRoom = 500;
+  std::string Transcript = Run(EveryCommand, Full);
+  EXPECT_EQ(Status, 1);
+  EXPECT_EQ(Transcript.size(), 500U);
+  EXPECT_EQ(Device->Errors(), "lltest: cannot write TOLMARK: No space left on device\n");
+  EXPECT_TRUE(Device->Console() == Console) << "the console shows the whole session as usual";
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "console/console.h"
 
 #include <cstdarg>
-#include <cstdio>
-#include <string>
-#include <vector>
+#include <cstring>
 
 #include "console/cp437.h"
+#include "console/format.h"
 
 namespace {
 
@@ -15,37 +14,48 @@ constexpr int Escape = 0x1B;
 ** or of a UTF-8 character; a lone ESC is told by this wait running out. */
 constexpr int SequenceWaitMillis = 50;
 
-/* The reading state of one session. */
-struct ConsoleState {
-  ConsoleDevice *Device = nullptr;
-  bool Ended = false;
-  bool TranscriptOpen = false;
+/* Bytes given back after a look-ahead: at most the three continuation
+** bytes of a UTF-8 character cut short, or the one byte that ended an
+** escape sequence.  What is given back was read just before, from here
+** first, so the store never holds more than three. */
+constexpr std::size_t LookAheadSize = 4;
+
+constexpr char TranscriptName[] = "TOLMARK";
+
+/* The reading and writing state of one session.  It is all static, so a
+** session needs no heap. */
+struct ConsoleStateType {
+  ConsoleDevice *Device;
+  bool Ended;
+  bool TranscriptOpen;
+  bool TranscriptLost; /* a write failed: reported, and nothing more written */
   /* Bytes taken from the device to look ahead and then given back; they
   ** are read again before the device, the last one here first. */
-  std::vector<unsigned char> GivenBack;
+  unsigned char GivenBack[LookAheadSize];
+  std::size_t GivenBackCount;
   /* The word reader's line: its words, each cut to NameWordMax
   ** characters and followed by one blank; NextWord is where the next one
   ** begins. */
-  std::string LineWords;
-  std::size_t NextWord = 0;
+  char Words[TypedAheadStoreSize];
+  std::size_t WordsEnd;
+  std::size_t NextWord;
 };
+using ConsoleState = ConsoleStateType;
 
 ConsoleState State;
 
 /* ---- Bytes from the device, with look-ahead given back. */
 
 int NextByte() {
-  if (!State.GivenBack.empty()) {
-    int Byte = State.GivenBack.back();
-    State.GivenBack.pop_back();
-    return Byte;
+  if (State.GivenBackCount > 0) {
+    return State.GivenBack[--State.GivenBackCount];
   }
   return State.Device->ReadByte();
 }
 
 /* The next byte if it comes within the sequence wait (on a terminal). */
 int NextByteSoon() {
-  if (!State.GivenBack.empty()) {
+  if (State.GivenBackCount > 0) {
     return NextByte();
   }
   return State.Device->ReadByteWithin(SequenceWaitMillis);
@@ -53,9 +63,9 @@ int NextByteSoon() {
 
 /* Bytes[0..Count) go back to be read again in that order. */
 void GiveBack(const unsigned char *Bytes, std::size_t Count) {
-  while (Count > 0) {
+  while (Count > 0 && State.GivenBackCount < LookAheadSize) {
     Count--;
-    State.GivenBack.push_back(Bytes[Count]);
+    State.GivenBack[State.GivenBackCount++] = Bytes[Count];
   }
 }
 
@@ -90,17 +100,37 @@ template <class ReadFunction> unsigned char DecodeCharacter(int Lead, ReadFuncti
   return Bytes[0];
 }
 
-/* ---- Ending. */
+/* ---- Escape sequences, for keys and for words alike. */
 
-/* True once the session has ended; a signal that has arrived ends it. */
-bool SessionOver() {
-  if (State.Device == nullptr) {
+bool IsFinalByte(int Byte) { return Byte >= '@' && Byte <= '~'; }
+
+/* What follows an ESC that has been read: ESC "[", any bytes from 32 to
+** 63 and one final byte from "@" to "~"; or ESC "O" and one byte from "@"
+** to "~" (any byte at all with AnyAfterO).  The sequence is taken whole;
+** one cut short ends before the byte that cannot belong to it, which is
+** read again.  False, with nothing taken, when no sequence follows: the
+** ESC stands alone.  Next reads the bytes after the ESC. */
+template <class ReadFunction> bool TakeEscapeSequence(ReadFunction Next, bool AnyAfterO) {
+  int Byte = Next();
+  if (Byte == '[') {
+    for (Byte = Next(); Byte >= 0x20 && Byte <= 0x3F; Byte = Next()) {
+    }
+    if (Byte >= 0 && !IsFinalByte(Byte)) {
+      GiveBack(Byte);
+    }
     return true;
   }
-  if (State.Device->Interrupted()) {
-    State.Ended = true;
+  if (Byte == 'O') {
+    Byte = Next();
+    if (Byte >= 0 && !AnyAfterO && !IsFinalByte(Byte)) {
+      GiveBack(Byte);
+    }
+    return true;
   }
-  return State.Ended;
+  if (Byte >= 0) {
+    GiveBack(Byte);
+  }
+  return false;
 }
 
 /* ---- Keys. */
@@ -109,50 +139,14 @@ Key CharKey(unsigned char Code) { return Key{KeyChar, Code}; }
 Key NoCharKey() { return Key{KeyNoChar, 0}; }
 Key EndKey() { return Key{KeyEnd, 0}; }
 
-/* The rest of a sequence begun with ESC "[": parameter and intermediate
-** bytes, then the final byte.  A sequence cut short by some other byte
-** ends there; that byte is the next key. */
-Key RestOfControlSequence() {
-  for (;;) {
-    int Byte = NextByteSoon();
-    if (Byte < 0) {
-      return NoCharKey();
-    }
-    if (Byte >= 0x40 && Byte <= 0x7E) {
-      return NoCharKey();
-    }
-    if (Byte < 0x20 || Byte > 0x3F) {
-      GiveBack(Byte);
-      return NoCharKey();
-    }
-  }
-}
-
-/* A key begun with ESC: an escape sequence, or ESC itself when no
-** sequence follows in time. */
-Key KeyAfterEscape() {
-  int Byte = NextByteSoon();
-  if (Byte < 0) {
-    return CharKey(Escape);
-  }
-  if (Byte == '[') {
-    return RestOfControlSequence();
-  }
-  if (Byte == 'O') {
-    NextByteSoon();
-    return NoCharKey();
-  }
-  GiveBack(Byte);
-  return CharKey(Escape);
-}
-
 Key ParseKey() {
   int Byte = NextByte();
   if (Byte < 0) {
     return EndKey();
   }
   if (Byte == Escape) {
-    return KeyAfterEscape();
+    /* On a terminal a lone ESC is told by the wait running out. */
+    return TakeEscapeSequence(NextByteSoon, true) ? NoCharKey() : CharKey(Escape);
   }
   return CharKey(DecodeCharacter(Byte, NextByteSoon));
 }
@@ -161,13 +155,44 @@ Key ParseKey() {
 
 bool IsSeparator(unsigned char Code) { return Code <= ' ' || Code == 0x7F; }
 
+/* The words of one line as they are taken in. */
+struct LineWordsType {
+  std::size_t WordStart = 0; /* where the word being read begins in the store */
+  std::size_t Length = 0;    /* its characters kept so far */
+  bool StoreFull = false;    /* a word did not fit: it and the rest are dropped */
+};
+using LineWords = LineWordsType;
+
+void AddCharacter(LineWords &Line, unsigned char Code) {
+  if (Line.StoreFull || Line.Length == NameWordMax) {
+    return;
+  }
+  /* The word must fit with the blank that ends it. */
+  if (State.WordsEnd + 2 > TypedAheadStoreSize) {
+    State.WordsEnd = Line.WordStart;
+    Line.Length = 0;
+    Line.StoreFull = true;
+    return;
+  }
+  State.Words[State.WordsEnd++] = static_cast<char>(Code);
+  Line.Length++;
+}
+
+void EndWord(LineWords &Line) {
+  if (Line.Length > 0) {
+    State.Words[State.WordsEnd++] = ' ';
+    Line.Length = 0;
+  }
+  Line.WordStart = State.WordsEnd;
+}
+
 /* Take in the next line, up to and including its line feed or up to the
 ** end of input, keeping its words; false when the input ended before any
-** byte of it. */
+** byte of it.  The line is read to its end whatever the store can keep. */
 bool TakeInLine() {
-  State.LineWords.clear();
+  State.WordsEnd = 0;
   State.NextWord = 0;
-  std::size_t WordLength = 0;
+  LineWords Line;
   bool TookAny = false;
   for (;;) {
     int Byte = NextByte();
@@ -178,52 +203,70 @@ bool TakeInLine() {
     if (Byte == '\n') {
       break;
     }
+    /* A cursor or function key typed into an answer separates words,
+    ** and none of its bytes is part of one. */
+    if (Byte == Escape) {
+      TakeEscapeSequence(NextByte, false);
+      EndWord(Line);
+      continue;
+    }
     unsigned char Code = DecodeCharacter(Byte, NextByte);
     if (IsSeparator(Code)) {
-      if (WordLength > 0) {
-        State.LineWords.push_back(' ');
-        WordLength = 0;
-      }
-    } else if (WordLength < NameWordMax) {
-      State.LineWords.push_back(static_cast<char>(Code));
-      WordLength++;
+      EndWord(Line);
+    } else {
+      AddCharacter(Line, Code);
     }
   }
-  if (WordLength > 0) {
-    State.LineWords.push_back(' ');
-  }
+  EndWord(Line);
   return TookAny;
 }
 
-bool HasWordLeft() { return State.NextWord < State.LineWords.size(); }
+bool HasWordLeft() { return State.NextWord < State.WordsEnd; }
 
 /* ---- Output. */
 
-void WriteCp437(const char *Text, std::size_t Count) {
-  std::string Encoded;
-  AppendCp437AsUtf8(Encoded, Text, Count);
-  State.Device->WriteConsole(Encoded.data(), Encoded.size());
+/* CP437 text to the console as UTF-8, converted a piece at a time. */
+void WriteConsoleText(const char *Text, std::size_t Count) {
+  constexpr std::size_t Piece = 64;
+  char Encoded[3 * Piece];
+  while (Count > 0) {
+    std::size_t Take = Count < Piece ? Count : Piece;
+    std::size_t Length = 0;
+    for (std::size_t i = 0; i < Take; i++) {
+      Length += Cp437ToUtf8(static_cast<unsigned char>(Text[i]), Encoded + Length);
+    }
+    State.Device->WriteConsole(Encoded, Length);
+    Text += Take;
+    Count -= Take;
+  }
 }
 
-/* Format into a string; the output of one call. */
-std::string Format(const char *Format, va_list Args) {
-  char Short[512];
-  va_list Again;
-  va_copy(Again, Args);
-  int Length = std::vsnprintf(Short, sizeof Short, Format, Args);
-  if (Length < 0) {
-    va_end(Again);
-    return std::string();
+void WriteErrorText(const char *Text) { State.Device->WriteError(Text, std::strlen(Text)); }
+
+/* The first failure of the transcript is told once on standard error,
+** after the console output so far; from then on the transcript takes
+** nothing more, so that it never has a gap in the middle. */
+void TranscriptFailed(int Error) {
+  if (Error == 0 || State.TranscriptLost) {
+    return;
   }
-  if (static_cast<std::size_t>(Length) < sizeof Short) {
-    va_end(Again);
-    return std::string(Short, static_cast<std::size_t>(Length));
+  State.TranscriptLost = true;
+  State.Device->FlushConsole();
+  WriteErrorText("lltest: cannot write ");
+  WriteErrorText(TranscriptName);
+  WriteErrorText(": ");
+  WriteErrorText(std::strerror(Error));
+  WriteErrorText("\n");
+}
+
+bool TranscriptTakesText() {
+  return State.Device != nullptr && State.TranscriptOpen && !State.TranscriptLost;
+}
+
+void WriteTranscriptText(const char *Text, std::size_t Count) {
+  if (TranscriptTakesText()) {
+    TranscriptFailed(State.Device->WriteTranscript(Text, Count));
   }
-  std::string Long(static_cast<std::size_t>(Length) + 1, '\0');
-  std::vsnprintf(Long.data(), Long.size(), Format, Again);
-  va_end(Again);
-  Long.resize(static_cast<std::size_t>(Length));
-  return Long;
 }
 
 void FlushBeforeRead() { State.Device->FlushConsole(); }
@@ -231,8 +274,13 @@ void FlushBeforeRead() { State.Device->FlushConsole(); }
 } // namespace
 
 void Con_Begin(ConsoleDevice *Device) {
-  State = ConsoleState{};
   State.Device = Device;
+  State.Ended = false;
+  State.TranscriptOpen = false;
+  State.TranscriptLost = false;
+  State.GivenBackCount = 0;
+  State.WordsEnd = 0;
+  State.NextWord = 0;
 }
 
 void Con_Finish() {
@@ -240,40 +288,34 @@ void Con_Finish() {
     return;
   }
   State.Device->FlushConsole();
-  if (State.TranscriptOpen) {
-    State.Device->FlushTranscript();
-  }
+  Con_CloseTranscript();
   State.Device->EndKeyRead();
   State.Device = nullptr;
 }
 
-void Con_VPrintf(const char *FormatText, va_list Args) {
-  if (State.Device == nullptr) {
-    return;
+void Con_VPrintf(const char *Format, va_list Args) {
+  if (State.Device != nullptr) {
+    FormatText(WriteConsoleText, Format, Args);
   }
-  std::string Text = Format(FormatText, Args);
-  WriteCp437(Text.data(), Text.size());
 }
 
-void Log_VPrintf(const char *FormatText, va_list Args) {
-  if (State.Device == nullptr || !State.TranscriptOpen) {
-    return;
+void Log_VPrintf(const char *Format, va_list Args) {
+  if (TranscriptTakesText()) {
+    FormatText(WriteTranscriptText, Format, Args);
   }
-  std::string Text = Format(FormatText, Args);
-  State.Device->WriteTranscript(Text.data(), Text.size());
 }
 
-void Con_Printf(const char *FormatText, ...) {
+void Con_Printf(const char *Format, ...) {
   va_list Args;
-  va_start(Args, FormatText);
-  Con_VPrintf(FormatText, Args);
+  va_start(Args, Format);
+  Con_VPrintf(Format, Args);
   va_end(Args);
 }
 
-void Log_Printf(const char *FormatText, ...) {
+void Log_Printf(const char *Format, ...) {
   va_list Args;
-  va_start(Args, FormatText);
-  Log_VPrintf(FormatText, Args);
+  va_start(Args, Format);
+  Log_VPrintf(Format, Args);
   va_end(Args);
 }
 
@@ -282,23 +324,26 @@ bool Con_OpenTranscript() {
     return false;
   }
   if (!State.TranscriptOpen) {
-    State.TranscriptOpen = State.Device->OpenTranscript("TOLMARK");
+    State.TranscriptOpen = State.Device->OpenTranscript(TranscriptName);
   }
   return State.TranscriptOpen;
 }
 
 void Con_FlushTranscript() {
-  if (State.Device != nullptr && State.TranscriptOpen) {
-    State.Device->FlushTranscript();
+  if (TranscriptTakesText()) {
+    TranscriptFailed(State.Device->FlushTranscript());
   }
 }
 
 void Con_CloseTranscript() {
   if (State.Device != nullptr && State.TranscriptOpen) {
-    State.Device->CloseTranscript();
+    Con_FlushTranscript();
+    TranscriptFailed(State.Device->CloseTranscript());
     State.TranscriptOpen = false;
   }
 }
+
+bool Con_TranscriptLost() { return State.TranscriptLost; }
 
 void Con_ClearScreen() {
   if (State.Device != nullptr && State.Device->ConsoleIsTerminal()) {
@@ -308,7 +353,7 @@ void Con_ClearScreen() {
 }
 
 Key Con_ReadKey() {
-  if (SessionOver()) {
+  if (Con_AtEnd()) {
     return EndKey();
   }
   FlushBeforeRead();
@@ -338,7 +383,7 @@ bool Con_ReadWord(char *Buffer, std::size_t Size) {
   if (Size > 0) {
     Buffer[0] = '\0';
   }
-  if (SessionOver()) {
+  if (Con_AtEnd()) {
     return false;
   }
   FlushBeforeRead();
@@ -348,15 +393,26 @@ bool Con_ReadWord(char *Buffer, std::size_t Size) {
       return false;
     }
   }
-  std::size_t End = State.LineWords.find(' ', State.NextWord);
-  std::size_t Length = End - State.NextWord;
+  const char *Word = State.Words + State.NextWord;
+  const auto *End =
+      static_cast<const char *>(std::memchr(Word, ' ', State.WordsEnd - State.NextWord));
+  auto Length = static_cast<std::size_t>(End - Word);
   if (Size > 0) {
     std::size_t Kept = Length < Size - 1 ? Length : Size - 1;
-    State.LineWords.copy(Buffer, Kept, State.NextWord);
+    std::memcpy(Buffer, Word, Kept);
     Buffer[Kept] = '\0';
   }
-  State.NextWord = End + 1;
+  State.NextWord += Length + 1;
   return true;
 }
 
-bool Con_AtEnd() { return State.Ended || (State.Device != nullptr && State.Device->Interrupted()); }
+bool Con_AtEnd() {
+  if (State.Device == nullptr) {
+    return true;
+  }
+  /* A signal that has arrived ends the session for good. */
+  if (State.Device->Interrupted()) {
+    State.Ended = true;
+  }
+  return State.Ended;
+}

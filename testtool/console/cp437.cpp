@@ -17,27 +17,3 @@ std::size_t Cp437ToUtf8(unsigned char Byte, char Out[3]) {
   Out[2] = static_cast<char>(0x80 | (Character & 0x3F));
   return 3;
 }
-
-void AppendCp437AsUtf8(std::string &Out, const char *Text, std::size_t Count) {
-  for (std::size_t i = 0; i < Count; i++) {
-    char Encoded[3];
-    Out.append(Encoded, Cp437ToUtf8(static_cast<unsigned char>(Text[i]), Encoded));
-  }
-}
-
-std::string Utf8ToCp437(std::string_view Text) {
-  std::string Out;
-  const auto *Bytes = reinterpret_cast<const unsigned char *>(Text.data());
-  std::size_t At = 0;
-  while (At < Text.size()) {
-    std::size_t Length = Utf8ValidPrefix(Bytes + At, Text.size() - At);
-    if (Length == 0) {
-      Out.push_back(static_cast<char>(Bytes[At]));
-      At++;
-    } else {
-      Out.push_back(static_cast<char>(Cp437FromUtf8(Bytes + At, Length)));
-      At += Length;
-    }
-  }
-  return Out;
-}

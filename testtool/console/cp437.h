@@ -8,7 +8,7 @@
 ** The source texts are written in UTF-8 as they look on the screen and are
 ** turned into CP437 at compile time:
 **
-**     Con_Printf("%-30.30sEnter Selection ───> "_cp437, "");
+**     MirrorText("┌─[ DATA FOUND ]───────────────────────────────┐\n"_cp437);
 **
 ** A literal with a character that CP437 lacks, or with bytes that are not
 ** valid UTF-8, does not compile.
@@ -17,8 +17,6 @@
 #define TESTTOOL_CONSOLE_CP437_H
 
 #include <cstddef>
-#include <string>
-#include <string_view>
 
 /* The Unicode character of each CP437 byte from 128 to 255. */
 inline constexpr char32_t Cp437High[128] = {
@@ -134,13 +132,6 @@ constexpr std::size_t Utf8ValidPrefix(const unsigned char *Bytes, std::size_t Co
 /* The UTF-8 form of one CP437 byte into Out (room for 3 bytes); returns
 ** its length. */
 std::size_t Cp437ToUtf8(unsigned char Byte, char Out[3]);
-
-/* CP437 text as UTF-8, appended to Out. */
-void AppendCp437AsUtf8(std::string &Out, const char *Text, std::size_t Count);
-
-/* UTF-8 text as CP437: a character CP437 lacks becomes '?', a byte that is
-** not valid UTF-8 is taken as the CP437 byte itself. */
-std::string Utf8ToCp437(std::string_view Text);
 
 /* ---- Compile-time conversion of source literals. */
 

@@ -29,11 +29,16 @@ struct ConsoleDevice {
   virtual void FlushConsole() = 0;
   virtual bool ConsoleIsTerminal() = 0;
 
-  /* The transcript file: open for appending, write, flush, close. */
+  /* The transcript file: open for reading and appending (created when
+  ** absent), write, flush, close.  Write, flush and close answer 0, or the
+  ** errno value of a failure. */
   virtual bool OpenTranscript(const char *Name) = 0;
-  virtual void WriteTranscript(const char *Bytes, std::size_t Count) = 0;
-  virtual void FlushTranscript() = 0;
-  virtual void CloseTranscript() = 0;
+  virtual int WriteTranscript(const char *Bytes, std::size_t Count) = 0;
+  virtual int FlushTranscript() = 0;
+  virtual int CloseTranscript() = 0;
+
+  /* Text for standard error, written at once. */
+  virtual void WriteError(const char *Bytes, std::size_t Count) = 0;
 };
 
 #endif /* TESTTOOL_CONSOLE_DEVICE_H */

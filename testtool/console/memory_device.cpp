@@ -70,12 +70,24 @@ bool MemoryDevice::OpenTranscript(const char *Name) {
   return TranscriptOpen;
 }
 
-void MemoryDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
-  if (TranscriptOpen) {
-    TranscriptText.append(Bytes, Count);
+int MemoryDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
+  if (!TranscriptOpen) {
+    return 0;
   }
+  std::size_t Room = Options.TranscriptRoom - TranscriptAdded;
+  std::size_t Kept = Count < Room ? Count : Room;
+  TranscriptText.append(Bytes, Kept);
+  TranscriptAdded += Kept;
+  return Kept < Count ? Options.TranscriptError : 0;
 }
 
-void MemoryDevice::FlushTranscript() {}
+int MemoryDevice::FlushTranscript() { return 0; }
 
-void MemoryDevice::CloseTranscript() { TranscriptOpen = false; }
+int MemoryDevice::CloseTranscript() {
+  TranscriptOpen = false;
+  return 0;
+}
+
+void MemoryDevice::WriteError(const char *Bytes, std::size_t Count) {
+  ErrorText.append(Bytes, Count);
+}

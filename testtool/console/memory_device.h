@@ -6,6 +6,7 @@
 #ifndef TESTTOOL_CONSOLE_MEMORY_DEVICE_H
 #define TESTTOOL_CONSOLE_MEMORY_DEVICE_H
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ struct MemoryDeviceOptions {
   bool TranscriptOpens = true;
   /* What an earlier run left in the transcript file. */
   std::string TranscriptBefore;
+  /* How many bytes this run may add to the transcript; a write beyond
+  ** them keeps what fits and fails with TranscriptError. */
+  std::size_t TranscriptRoom = static_cast<std::size_t>(-1);
+  int TranscriptError = ENOSPC;
   /* Whether the console counts as a terminal (the screen is cleared). */
   bool ConsoleIsTerminal = false;
   /* Whether the input counts as a terminal: then a wait for a byte runs
@@ -44,9 +49,10 @@ public:
   void FlushConsole() override;
   bool ConsoleIsTerminal() override;
   bool OpenTranscript(const char *Name) override;
-  void WriteTranscript(const char *Bytes, std::size_t Count) override;
-  void FlushTranscript() override;
-  void CloseTranscript() override;
+  int WriteTranscript(const char *Bytes, std::size_t Count) override;
+  int FlushTranscript() override;
+  int CloseTranscript() override;
+  void WriteError(const char *Bytes, std::size_t Count) override;
 
   /* A terminating signal arrives now. */
   void Interrupt() { Signalled = true; }
@@ -56,6 +62,8 @@ public:
   /* The transcript file's content, earlier runs' text included. */
   const std::string &Transcript() const { return TranscriptText; }
   bool TranscriptIsOpen() const { return TranscriptOpen; }
+  /* Everything written to standard error. */
+  const std::string &Errors() const { return ErrorText; }
   /* The name under which the transcript was last opened. */
   const std::string &TranscriptName() const { return OpenedName; }
   /* How many input bytes have been read. */
@@ -81,6 +89,8 @@ private:
   std::size_t Unflushed = 0;
   std::string ConsoleText;
   std::string TranscriptText;
+  std::size_t TranscriptAdded = 0;
+  std::string ErrorText;
   bool TranscriptOpen = false;
   std::string OpenedName;
 };

@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 /* ---- Process-wide state, shared with the signal handlers. */
 
+/* The first terminating signal that arrived, or 0. */
 volatile sig_atomic_t Signalled = 0;
 /* Written to by a handler so that a blocked poll wakes: a signal that
 ** comes just before the poll is not lost. */
@@ -39,9 +41,11 @@ void PutCookedModeBack() {
 
 void AtExitPutCookedModeBack() { PutCookedModeBack(); }
 
-void OnEndSignal(int) {
+void OnEndSignal(int Signal) {
   int Saved = errno;
-  Signalled = 1;
+  if (Signalled == 0) {
+    Signalled = Signal;
+  }
   if (WakePipe[1] >= 0) {
     char Byte = 0;
     ssize_t Ignored = write(WakePipe[1], &Byte, 1);
@@ -126,8 +130,22 @@ void RemoveSignals() {
   }
 }
 
-/* Console output is gathered and written in large pieces. */
-constexpr std::size_t OutputFlushSize = 1 << 16;
+/* All Count bytes to Fd, retried when a signal cuts a write short; 0 or
+** the errno value of the failure. */
+int WriteToFile(int Fd, const char *Bytes, std::size_t Count) {
+  while (Count > 0) {
+    ssize_t Wrote = write(Fd, Bytes, Count);
+    if (Wrote > 0) {
+      Bytes += Wrote;
+      Count -= static_cast<std::size_t>(Wrote);
+    } else if (Wrote == 0) {
+      return EIO;
+    } else if (errno != EINTR) {
+      return errno;
+    }
+  }
+  return 0;
+}
 
 } // namespace
 
@@ -164,7 +182,9 @@ void PosixDevice::BeginKeyRead() {
   }
   RawMode = CookedMode;
   RawMode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | IEXTEN);
-  RawMode.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
+  /* ICRNL stays as the terminal has it, so that Enter typed during a key
+  ** read is the line feed that ends a line of answers typed ahead. */
+  RawMode.c_iflag &= ~static_cast<tcflag_t>(INLCR | IGNCR | IXON | ISTRIP);
   RawMode.c_cc[VMIN] = 1;
   RawMode.c_cc[VTIME] = 0;
   /* TCSANOW: what was typed ahead stays to be read. */
@@ -236,19 +256,28 @@ int PosixDevice::ReadByteWithin(int Millis) {
 
 bool PosixDevice::Interrupted() { return Signalled != 0; }
 
+int PosixDevice::EndSignal() const { return Signalled; }
+
 /* ---- Console. */
 
 void PosixDevice::WriteConsole(const char *Bytes, std::size_t Count) {
-  OutBuffer.append(Bytes, Count);
-  if (OutBuffer.size() >= OutputFlushSize) {
-    FlushConsole();
+  while (Count > 0) {
+    if (OutUsed == sizeof OutBuffer) {
+      FlushConsole();
+    }
+    std::size_t Take = sizeof OutBuffer - OutUsed;
+    Take = Take < Count ? Take : Count;
+    std::memcpy(OutBuffer + OutUsed, Bytes, Take);
+    OutUsed += Take;
+    Bytes += Take;
+    Count -= Take;
   }
 }
 
 void PosixDevice::FlushConsole() {
   std::size_t Done = 0;
-  while (Done < OutBuffer.size()) {
-    ssize_t Wrote = write(STDOUT_FILENO, OutBuffer.data() + Done, OutBuffer.size() - Done);
+  while (Done < OutUsed) {
+    ssize_t Wrote = write(STDOUT_FILENO, OutBuffer + Done, OutUsed - Done);
     if (Wrote > 0) {
       Done += static_cast<std::size_t>(Wrote);
     } else if (Wrote < 0 && errno == EINTR && !Signalled) {
@@ -262,7 +291,7 @@ void PosixDevice::FlushConsole() {
       break;
     }
   }
-  OutBuffer.clear();
+  OutUsed = 0;
 }
 
 bool PosixDevice::ConsoleIsTerminal() { return OutputIsTerminal; }
@@ -271,25 +300,51 @@ bool PosixDevice::ConsoleIsTerminal() { return OutputIsTerminal; }
 
 bool PosixDevice::OpenTranscript(const char *Name) {
   CloseTranscript();
-  Transcript = std::fopen(Name, "a+");
-  return Transcript != nullptr;
+  TranscriptFd = open(Name, O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  return TranscriptFd >= 0;
 }
 
-void PosixDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
-  if (Transcript != nullptr) {
-    std::fwrite(Bytes, 1, Count, Transcript);
+int PosixDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
+  while (TranscriptFd >= 0 && Count > 0) {
+    if (TranscriptUsed == sizeof TranscriptBuffer) {
+      int Error = FlushTranscript();
+      if (Error != 0) {
+        return Error;
+      }
+    }
+    std::size_t Take = sizeof TranscriptBuffer - TranscriptUsed;
+    Take = Take < Count ? Take : Count;
+    std::memcpy(TranscriptBuffer + TranscriptUsed, Bytes, Take);
+    TranscriptUsed += Take;
+    Bytes += Take;
+    Count -= Take;
   }
+  return 0;
 }
 
-void PosixDevice::FlushTranscript() {
-  if (Transcript != nullptr) {
-    std::fflush(Transcript);
+int PosixDevice::FlushTranscript() {
+  if (TranscriptFd < 0) {
+    return 0;
   }
+  int Error = WriteToFile(TranscriptFd, TranscriptBuffer, TranscriptUsed);
+  TranscriptUsed = 0;
+  return Error;
 }
 
-void PosixDevice::CloseTranscript() {
-  if (Transcript != nullptr) {
-    std::fclose(Transcript);
-    Transcript = nullptr;
+int PosixDevice::CloseTranscript() {
+  if (TranscriptFd < 0) {
+    return 0;
   }
+  int Error = FlushTranscript();
+  if (close(TranscriptFd) != 0 && Error == 0 && errno != EINTR) {
+    Error = errno;
+  }
+  TranscriptFd = -1;
+  return Error;
+}
+
+/* ---- Standard error. */
+
+void PosixDevice::WriteError(const char *Bytes, std::size_t Count) {
+  WriteToFile(STDERR_FILENO, Bytes, Count);
 }

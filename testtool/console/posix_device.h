@@ -1,12 +1,16 @@
 /*
 ** posix_device.h -- the console device of the real program: standard
-** input, standard output and the transcript file through stdio.
+** input, standard output, standard error and the transcript file, on
+** plain file descriptors with buffers of the device's own, so that nothing
+** needs the heap.
 **
 ** While it exists it owns the process's handling of SIGINT, SIGTERM and
 ** SIGHUP (each ends the session: the flag is set and a blocked read
 ** wakes) and ignores SIGPIPE, so that a console that went away cannot end
 ** the program.  When standard input is a terminal, key reads switch it to
-** raw mode (no line buffering, no echo, signals kept) and back; the
+** raw mode (no line buffering, no echo, signals kept, a carriage return
+** still read as a line feed, so that Enter is the same line end as on a
+** pipe) and back; the
 ** terminal's own mode is put back after every key read, when the device
 ** goes, at exit, and before the process stops or quits on a signal.  No
 ** mode switch throws away input typed ahead.
@@ -17,8 +21,6 @@
 #define TESTTOOL_CONSOLE_POSIX_DEVICE_H
 
 #include <cstddef>
-#include <cstdio>
-#include <string>
 
 #include "console/device.h"
 
@@ -38,9 +40,14 @@ public:
   void FlushConsole() override;
   bool ConsoleIsTerminal() override;
   bool OpenTranscript(const char *Name) override;
-  void WriteTranscript(const char *Bytes, std::size_t Count) override;
-  void FlushTranscript() override;
-  void CloseTranscript() override;
+  int WriteTranscript(const char *Bytes, std::size_t Count) override;
+  int FlushTranscript() override;
+  int CloseTranscript() override;
+  void WriteError(const char *Bytes, std::size_t Count) override;
+
+  /* The terminating signal that ended the session, or 0: the first of
+  ** SIGINT, SIGTERM and SIGHUP that arrived. */
+  int EndSignal() const;
 
 private:
   /* Wait up to Millis (-1: without limit) for input; refill the buffer.
@@ -53,8 +60,12 @@ private:
   unsigned char InBuffer[4096];
   std::size_t InAt = 0;
   std::size_t InCount = 0;
-  std::string OutBuffer;
-  std::FILE *Transcript = nullptr;
+  /* Console output is gathered and written in large pieces. */
+  char OutBuffer[16 * 1024];
+  std::size_t OutUsed = 0;
+  int TranscriptFd = -1;
+  char TranscriptBuffer[16 * 1024];
+  std::size_t TranscriptUsed = 0;
 };
 
 #endif /* TESTTOOL_CONSOLE_POSIX_DEVICE_H */

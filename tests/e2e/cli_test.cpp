@@ -1,0 +1,228 @@
+// lltest as a program: its command line, and whole scripted sessions on a
+// process heap that runs out (a preloaded shim fails every allocation
+// from the k-th on, for every k the session reaches).  Every run has a
+// fresh folder and a time limit; a run that hangs is killed and fails.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "llist.h"
+
+#ifndef LLTEST_PATH
+#error "LLTEST_PATH must name the lltest executable"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path &Path) {
+  std::ifstream In(Path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(In), {});
+}
+
+struct ToolRunType {
+  bool TimedOut = false;
+  int Status = 0; // as from waitpid
+  std::string Out;
+  std::string Err;
+  std::string Transcript;
+  bool TranscriptMade = false;
+};
+using ToolRun = ToolRunType;
+
+// lltest with Arguments and the environment settings Env, in a fresh
+// folder, standard input from Input.
+ToolRun RunTool(const std::vector<std::string> &Arguments, const std::string &Input,
+                const std::vector<std::pair<std::string, std::string>> &Env = {}) {
+  char Template[] = "/tmp/lltest_cli_XXXXXX";
+  const fs::path Folder = mkdtemp(Template);
+  std::ofstream(Folder / "in", std::ios::binary) << Input;
+  pid_t Child = fork();
+  if (Child == 0) {
+    if (chdir(Folder.c_str()) != 0) {
+      _exit(127);
+    }
+    int In = open("in", O_RDONLY);
+    int Out = open("out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int Err = open("err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (In < 0 || Out < 0 || Err < 0 || dup2(In, 0) < 0 || dup2(Out, 1) < 0 || dup2(Err, 2) < 0) {
+      _exit(127);
+    }
+    for (const auto &[Name, Value] : Env) {
+      setenv(Name.c_str(), Value.c_str(), 1);
+    }
+    std::vector<char *> Argv{const_cast<char *>(LLTEST_PATH)};
+    for (const std::string &Argument : Arguments) {
+      Argv.push_back(const_cast<char *>(Argument.c_str()));
+    }
+    Argv.push_back(nullptr);
+    execv(LLTEST_PATH, Argv.data());
+    _exit(127);
+  }
+  ToolRun Result;
+  auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (waitpid(Child, &Result.Status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > Deadline) {
+      kill(Child, SIGKILL);
+      waitpid(Child, &Result.Status, 0);
+      Result.TimedOut = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  Result.Out = ReadFile(Folder / "out");
+  Result.Err = ReadFile(Folder / "err");
+  Result.TranscriptMade = fs::exists(Folder / "TOLMARK");
+  Result.Transcript = ReadFile(Folder / "TOLMARK");
+  fs::remove_all(Folder);
+  return Result;
+}
+
+bool ExitedWith(const ToolRun &R, int Status) {
+  return !R.TimedOut && WIFEXITED(R.Status) && WEXITSTATUS(R.Status) == Status;
+}
+
+std::string StatusText(const ToolRun &R) {
+  if (R.TimedOut) {
+    return "timed out";
+  }
+  if (WIFSIGNALED(R.Status)) {
+    return "killed by signal " + std::to_string(WTERMSIG(R.Status)) + "; stderr: " + R.Err;
+  }
+  return "exit status " + std::to_string(WEXITSTATUS(R.Status)) + "; stderr: " + R.Err;
+}
+
+const std::string WelcomeTitle = "WELCOME to the WORLD of LINKED LISTS!";
+
+TEST(LltestCommandLine, HelpGoesToStandardOutputAndStartsNoSession) {
+  const ToolRun Help = RunTool({"--help"}, "xT");
+  EXPECT_TRUE(ExitedWith(Help, 0)) << StatusText(Help);
+  EXPECT_EQ(Help.Out.rfind("Usage: lltest", 0), 0U) << Help.Out;
+  for (const char *Told : {"TOLMARK", "pipe", "Exit status"}) {
+    EXPECT_NE(Help.Out.find(Told), std::string::npos) << "the usage text tells of " << Told;
+  }
+  EXPECT_EQ(Help.Err, "");
+  EXPECT_EQ(Help.Out.find(WelcomeTitle), std::string::npos);
+  EXPECT_FALSE(Help.TranscriptMade);
+  const ToolRun Short = RunTool({"-h"}, "");
+  EXPECT_TRUE(ExitedWith(Short, 0)) << StatusText(Short);
+  EXPECT_EQ(Short.Out, Help.Out);
+}
+
+TEST(LltestCommandLine, VersionIsTheLibrarysVersion) {
+  const ToolRun Version = RunTool({"--version"}, "xT");
+  EXPECT_TRUE(ExitedWith(Version, 0)) << StatusText(Version);
+  EXPECT_EQ(Version.Out, std::string("lltest ") + LISTLIB_VERSION + "\n");
+  EXPECT_EQ(Version.Err, "");
+  EXPECT_FALSE(Version.TranscriptMade);
+}
+
+TEST(LltestCommandLine, AnyOtherArgumentIsRefusedByName) {
+  const struct {
+    std::vector<std::string> Arguments;
+    const char *Named;
+  } Cases[] = {
+      {{"--bogus"}, "--bogus"},    {{"-"}, "-"},
+      {{"TOLMARK"}, "TOLMARK"},    {{"--help", "extra"}, "extra"},
+      {{"--version", "-x"}, "-x"},
+  };
+  for (const auto &Case : Cases) {
+    const ToolRun Refused = RunTool(Case.Arguments, "xT");
+    EXPECT_TRUE(ExitedWith(Refused, 2)) << Case.Named << ": " << StatusText(Refused);
+    EXPECT_EQ(Refused.Err,
+              std::string("lltest: unknown argument '") + Case.Named + "'\nTry 'lltest --help'.\n");
+    EXPECT_EQ(Refused.Out, "");
+    EXPECT_FALSE(Refused.TranscriptMade);
+  }
+}
+
+#ifdef HEAP_SHIM_PATH
+
+// Sessions on a heap that runs out: from the k-th allocation on, every
+// one fails.  A failure after the first menu is reported in the words of
+// the tool or of the library, and the session goes on to the closing box
+// and exit status 0; one before it may only end the run with one line on
+// standard error and exit status 1.  Nothing may abort, crash or hang.
+class HeapRunsOut : public testing::Test {
+protected:
+  // Allocations made by a run of Script that fails none.
+  static unsigned long Count(const std::string &Script) {
+    const fs::path File =
+        fs::temp_directory_path() / ("lltest_heap_count_" + std::to_string(getpid()));
+    const ToolRun R =
+        RunTool({}, Script, {{"LD_PRELOAD", HEAP_SHIM_PATH}, {"LLTEST_HEAP_COUNT", File}});
+    EXPECT_TRUE(ExitedWith(R, 0)) << StatusText(R);
+    const std::string Made = ReadFile(File);
+    fs::remove(File);
+    return Made.empty() ? 0 : std::stoul(Made);
+  }
+
+  static ToolRun FailingFrom(const std::string &Script, unsigned long FailFrom) {
+    return RunTool(
+        {}, Script,
+        {{"LD_PRELOAD", HEAP_SHIM_PATH}, {"LLTEST_HEAP_FAIL_FROM", std::to_string(FailFrom)}});
+  }
+};
+
+// Every command, each allocating one more than once; "x" answers every
+// pause.
+const std::string EveryCommand =
+    "xAxEbob 7\nxFann 3\nxG7 cy 5\nxH3 dee 9\nxCxDxL7 3\nxM7 3\nxN5 9\n"
+    "xO9\nxP9\nxQ7\nxRbob\nxS2\nxK5\nxIxJxBxAxEeve 1\nxFfay 2\nxT";
+
+const std::string ClosingBoxEnd =
+    "║      Thanks for testing VORTANEX.OBJ Object Oriented Class Library         ║\n"
+    "║                                                                            ║\n"
+    "█════════════════════════════════════════════════════════════════════════════█\n";
+
+bool EndsWith(const std::string &Text, const std::string &End) {
+  return Text.size() >= End.size() && Text.compare(Text.size() - End.size(), End.size(), End) == 0;
+}
+
+bool ReportsNoRoom(const std::string &Text) {
+  return Text.find("Memory Allocation Error in AddData\n") != std::string::npos ||
+         Text.find(":  MEMORY Allocation Err\n") != std::string::npos;
+}
+
+TEST_F(HeapRunsOut, FromAnyAllocationOnTheFailureIsReportedAndTheSessionEndsNormally) {
+  // What start-up takes up to the first menu is what a session that only
+  // exits takes.
+  const unsigned long StartUp = Count("xT");
+  const unsigned long Total = Count(EveryCommand);
+  ASSERT_GT(Total, StartUp + 20) << "the session allocates its records and nodes";
+  for (unsigned long FailFrom = 1; FailFrom <= Total; FailFrom++) {
+    SCOPED_TRACE("every allocation from number " + std::to_string(FailFrom) + " on fails");
+    const ToolRun R = FailingFrom(EveryCommand, FailFrom);
+    ASSERT_FALSE(R.TimedOut);
+    if (FailFrom <= StartUp && ExitedWith(R, 1)) {
+      EXPECT_EQ(R.Err.find('\n'), R.Err.size() - 1) << "one line: " << R.Err;
+      EXPECT_EQ(R.Out.find("MENU SELECTIONS"), std::string::npos);
+      continue;
+    }
+    ASSERT_TRUE(ExitedWith(R, 0)) << StatusText(R);
+    EXPECT_EQ(R.Err, "");
+    EXPECT_TRUE(EndsWith(R.Out, ClosingBoxEnd)) << "the closing box ends the session";
+    if (FailFrom > StartUp) {
+      EXPECT_TRUE(ReportsNoRoom(R.Out)) << "the console tells of the failure";
+      EXPECT_TRUE(ReportsNoRoom(R.Transcript)) << "so does the transcript";
+    }
+  }
+}
+
+#endif
+
+} // namespace

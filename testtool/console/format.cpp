@@ -1,0 +1,184 @@
+#include "console/format.h"
+
+#include <cstring>
+
+namespace {
+
+/* What has been formatted and not yet written. */
+struct PendingType {
+  TextWriter Write;
+  char Bytes[LongestLine];
+  std::size_t Used;
+};
+using Pending = PendingType;
+
+void Flush(Pending &Out) {
+  if (Out.Used > 0) {
+    Out.Write(Out.Bytes, Out.Used);
+    Out.Used = 0;
+  }
+}
+
+void Put(Pending &Out, const char *Text, std::size_t Count) {
+  while (Count > 0) {
+    if (Out.Used == sizeof Out.Bytes) {
+      Flush(Out);
+    }
+    std::size_t Take = sizeof Out.Bytes - Out.Used;
+    Take = Take < Count ? Take : Count;
+    std::memcpy(Out.Bytes + Out.Used, Text, Take);
+    Out.Used += Take;
+    Text += Take;
+    Count -= Take;
+  }
+}
+
+void PutBlanks(Pending &Out, std::size_t Count) {
+  for (; Count > 0; Count--) {
+    Put(Out, " ", 1);
+  }
+}
+
+/* A va_list that can be handed on by reference on every platform. */
+struct ArgumentsType {
+  va_list Args;
+};
+using Arguments = ArgumentsType;
+
+/* One conversion: "%", flags, width, precision, conversion letter. */
+struct SpecType {
+  bool Left = false;
+  std::size_t Width = 0;
+  int Precision = -1; /* -1: none given */
+  char Conversion = 0;
+};
+using Spec = SpecType;
+
+int ReadCount(const char *&At, Arguments &A) {
+  if (*At == '*') {
+    At++;
+    return va_arg(A.Args, int);
+  }
+  int Count = 0;
+  while (*At >= '0' && *At <= '9') {
+    Count = Count * 10 + (*At - '0');
+    At++;
+  }
+  return Count;
+}
+
+/* At points just past the "%"; returns the position after the spec. */
+const char *ReadSpec(const char *At, Spec &S, Arguments &A) {
+  while (*At == '-') {
+    S.Left = true;
+    At++;
+  }
+  int Width = ReadCount(At, A);
+  if (Width < 0) { /* a negative "*" width means "-" */
+    S.Left = true;
+    Width = -Width;
+  }
+  S.Width = static_cast<std::size_t>(Width);
+  if (*At == '.') {
+    At++;
+    S.Precision = ReadCount(At, A);
+    if (S.Precision < 0) {
+      S.Precision = -1; /* a negative "*" precision counts as none */
+    }
+  }
+  S.Conversion = *At;
+  return *At != '\0' ? At + 1 : At;
+}
+
+/* Text padded with blanks to the spec's width. */
+void PutField(Pending &Out, const Spec &S, const char *Text, std::size_t Length) {
+  std::size_t Padding = S.Width > Length ? S.Width - Length : 0;
+  if (!S.Left) {
+    PutBlanks(Out, Padding);
+  }
+  Put(Out, Text, Length);
+  if (S.Left) {
+    PutBlanks(Out, Padding);
+  }
+}
+
+void PutString(Pending &Out, const Spec &S, const char *Text) {
+  std::size_t Length =
+      S.Precision < 0 ? std::strlen(Text) : strnlen(Text, static_cast<std::size_t>(S.Precision));
+  PutField(Out, S, Text, Length);
+}
+
+void PutDecimal(Pending &Out, const Spec &S, int Value) {
+  /* Sign, zeros up to the precision, digits: at most the precision plus
+  ** the 10 digits and the sign of an int. */
+  char Digits[16];
+  std::size_t At = sizeof Digits;
+  unsigned Magnitude = Value < 0 ? 0u - static_cast<unsigned>(Value) : static_cast<unsigned>(Value);
+  while (Magnitude > 0) {
+    Digits[--At] = static_cast<char>('0' + Magnitude % 10);
+    Magnitude /= 10;
+  }
+  std::size_t Shown = sizeof Digits - At;
+  std::size_t Fewest = S.Precision < 0 ? 1 : static_cast<std::size_t>(S.Precision);
+  std::size_t Zeros = Fewest > Shown ? Fewest - Shown : 0;
+  std::size_t Length = (Value < 0 ? 1 : 0) + Zeros + Shown;
+  std::size_t Padding = S.Width > Length ? S.Width - Length : 0;
+  if (!S.Left) {
+    PutBlanks(Out, Padding);
+  }
+  if (Value < 0) {
+    Put(Out, "-", 1);
+  }
+  for (std::size_t i = 0; i < Zeros; i++) {
+    Put(Out, "0", 1);
+  }
+  Put(Out, Digits + At, Shown);
+  if (S.Left) {
+    PutBlanks(Out, Padding);
+  }
+}
+
+void PutConversion(Pending &Out, const Spec &S, Arguments &A) {
+  switch (S.Conversion) {
+  case 's':
+    PutString(Out, S, va_arg(A.Args, const char *));
+    break;
+  case 'd':
+    PutDecimal(Out, S, va_arg(A.Args, int));
+    break;
+  case 'c': {
+    char Character = static_cast<char>(va_arg(A.Args, int));
+    PutField(Out, S, &Character, 1);
+    break;
+  }
+  case '%':
+    Put(Out, "%", 1);
+    break;
+  default: /* not part of the subset: nothing is taken or shown */
+    break;
+  }
+}
+
+} // namespace
+
+void FormatText(TextWriter Write, const char *Format, va_list Args) {
+  Pending Out;
+  Out.Write = Write;
+  Out.Used = 0;
+  Arguments A;
+  va_copy(A.Args, Args);
+  const char *At = Format;
+  while (*At != '\0') {
+    const char *Percent = std::strchr(At, '%');
+    if (Percent == nullptr) {
+      Put(Out, At, std::strlen(At));
+      break;
+    }
+    Put(Out, At, static_cast<std::size_t>(Percent - At));
+    Spec S;
+    At = ReadSpec(Percent + 1, S, A);
+    PutConversion(Out, S, A);
+  }
+  va_end(A.Args);
+  Flush(Out);
+}
