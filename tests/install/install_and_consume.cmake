@@ -4,22 +4,7 @@
 # the script with FATAL_ERROR, which fails the test.
 cmake_minimum_required(VERSION 3.25)
 
-# Nothing from the calling build's environment may reach the fresh builds.
-foreach(variable CFLAGS CXXFLAGS CPPFLAGS LDFLAGS CMAKE_PREFIX_PATH PKG_CONFIG_PATH
-                 PKG_CONFIG_LIBDIR LD_LIBRARY_PATH MAKEFLAGS)
-  unset(ENV{${variable}})
-endforeach()
-
-# run(WHAT COMMAND...): run the command; stop with its output if it fails.
-# Each step is announced, so that a test that times out shows where.
-function(run what)
-  message(STATUS "${what}")
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output
-                  ERROR_VARIABLE output)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${status}):\n${output}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/steps.cmake)
 
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -48,13 +48,17 @@ listlib::unique_list WithKeys(std::initializer_list<int> Keys) {
   return List;
 }
 
-std::vector<int> Keys(LListPtr List) {
+// One field of every item, head to tail.
+std::vector<int> Each(LListPtr List, int Item::*Field) {
   std::vector<int> Seen;
-  for (Item *Each : listlib::contents<Item>(List)) {
-    Seen.push_back(Each->key);
+  for (Item *One : listlib::contents<Item>(List)) {
+    Seen.push_back(One->*Field);
   }
   return Seen;
 }
+
+std::vector<int> Keys(LListPtr List) { return Each(List, &Item::key); }
+std::vector<int> Ids(LListPtr List) { return Each(List, &Item::id); }
 
 TEST(UniqueList, DeletesItsListWhenItGoesAndWhenReset) {
   LList_InitErrMsg();
@@ -125,14 +129,6 @@ int CallbackCalls = 0;
 int16_t KeyLess(VoidPtr Placed, VoidPtr Compared) {
   CallbackCalls++;
   return static_cast<Item *>(Placed)->key < static_cast<Item *>(Compared)->key ? 1 : 0;
-}
-
-std::vector<int> Ids(LListPtr List) {
-  std::vector<int> Seen;
-  for (Item *Each : listlib::contents<Item>(List)) {
-    Seen.push_back(Each->id);
-  }
-  return Seen;
 }
 
 TEST(Sort, CapturingLambdaSortsAsTheCRoutineDoes) {

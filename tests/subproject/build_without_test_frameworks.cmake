@@ -3,22 +3,11 @@
 # Google Benchmark; the tool must build and answer --version.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(variable CFLAGS CXXFLAGS CPPFLAGS LDFLAGS CMAKE_PREFIX_PATH MAKEFLAGS)
-  unset(ENV{${variable}})
-endforeach()
-
-function(run what)
-  message(STATUS "${what}")
-  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE status
-                  OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${status}):\n${output}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/steps.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 run("configuring the release preset without the test frameworks"
-  ${CMAKE_COMMAND} --preset release -B ${WORK_DIR}
+  ${CMAKE_COMMAND} -S ${SOURCE_DIR} --preset release -B ${WORK_DIR}
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
 run("building the tool" ${CMAKE_COMMAND} --build ${WORK_DIR} --target lltest --parallel 4)
 run("asking the tool for its version" ${WORK_DIR}/lltest --version)

@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -65,15 +66,7 @@ void Install(int Signal, void (*Handler)(int), struct sigaction *Previous) {
 /* Let Signal, caught by Handler, take its default course (stop or quit),
 ** and catch it again if the process is continued. */
 void DefaultCourse(int Signal, void (*Handler)(int)) {
-  struct sigaction Default = {};
-  Default.sa_handler = SIG_DFL;
-  sigemptyset(&Default.sa_mask);
-  sigaction(Signal, &Default, nullptr);
-  sigset_t Only;
-  sigemptyset(&Only);
-  sigaddset(&Only, Signal);
-  raise(Signal);
-  sigprocmask(SIG_UNBLOCK, &Only, nullptr);
+  RaiseWithDefaultAction(Signal);
   /* Here only once continued after a stop. */
   Install(Signal, Handler, nullptr);
 }
@@ -147,7 +140,42 @@ int WriteToFile(int Fd, const char *Bytes, std::size_t Count) {
   return 0;
 }
 
+/* Count bytes into the buffer Into, handing it to Drain whenever it is
+** full; the first nonzero answer of Drain (an error number) ends the
+** append and is returned, else 0. */
+template <class Buffer, class DrainFunction>
+int Append(Buffer &Into, const char *Bytes, std::size_t Count, DrainFunction Drain) {
+  while (Count > 0) {
+    if (Into.Used == sizeof Into.Bytes) {
+      int Error = Drain();
+      if (Error != 0) {
+        return Error;
+      }
+    }
+    std::size_t Take = std::min(sizeof Into.Bytes - Into.Used, Count);
+    std::memcpy(Into.Bytes + Into.Used, Bytes, Take);
+    Into.Used += Take;
+    Bytes += Take;
+    Count -= Take;
+  }
+  return 0;
+}
+
 } // namespace
+
+/* Raised while blocked (in its own handler), the signal is pending until
+** the unblocking, which delivers it. */
+void RaiseWithDefaultAction(int Signal) {
+  struct sigaction Default = {};
+  Default.sa_handler = SIG_DFL;
+  sigemptyset(&Default.sa_mask);
+  sigaction(Signal, &Default, nullptr);
+  raise(Signal);
+  sigset_t Only;
+  sigemptyset(&Only);
+  sigaddset(&Only, Signal);
+  sigprocmask(SIG_UNBLOCK, &Only, nullptr);
+}
 
 PosixDevice::PosixDevice() {
   InputIsTerminal = isatty(STDIN_FILENO) == 1;
@@ -261,23 +289,16 @@ int PosixDevice::EndSignal() const { return Signalled; }
 /* ---- Console. */
 
 void PosixDevice::WriteConsole(const char *Bytes, std::size_t Count) {
-  while (Count > 0) {
-    if (OutUsed == sizeof OutBuffer) {
-      FlushConsole();
-    }
-    std::size_t Take = sizeof OutBuffer - OutUsed;
-    Take = Take < Count ? Take : Count;
-    std::memcpy(OutBuffer + OutUsed, Bytes, Take);
-    OutUsed += Take;
-    Bytes += Take;
-    Count -= Take;
-  }
+  Append(Out, Bytes, Count, [this] {
+    FlushConsole();
+    return 0;
+  });
 }
 
 void PosixDevice::FlushConsole() {
   std::size_t Done = 0;
-  while (Done < OutUsed) {
-    ssize_t Wrote = write(STDOUT_FILENO, OutBuffer + Done, OutUsed - Done);
+  while (Done < Out.Used) {
+    ssize_t Wrote = write(STDOUT_FILENO, Out.Bytes + Done, Out.Used - Done);
     if (Wrote > 0) {
       Done += static_cast<std::size_t>(Wrote);
     } else if (Wrote < 0 && errno == EINTR && !Signalled) {
@@ -291,7 +312,7 @@ void PosixDevice::FlushConsole() {
       break;
     }
   }
-  OutUsed = 0;
+  Out.Used = 0;
 }
 
 bool PosixDevice::ConsoleIsTerminal() { return OutputIsTerminal; }
@@ -305,29 +326,18 @@ bool PosixDevice::OpenTranscript(const char *Name) {
 }
 
 int PosixDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
-  while (TranscriptFd >= 0 && Count > 0) {
-    if (TranscriptUsed == sizeof TranscriptBuffer) {
-      int Error = FlushTranscript();
-      if (Error != 0) {
-        return Error;
-      }
-    }
-    std::size_t Take = sizeof TranscriptBuffer - TranscriptUsed;
-    Take = Take < Count ? Take : Count;
-    std::memcpy(TranscriptBuffer + TranscriptUsed, Bytes, Take);
-    TranscriptUsed += Take;
-    Bytes += Take;
-    Count -= Take;
+  if (TranscriptFd < 0) {
+    return 0;
   }
-  return 0;
+  return Append(TranscriptOut, Bytes, Count, [this] { return FlushTranscript(); });
 }
 
 int PosixDevice::FlushTranscript() {
   if (TranscriptFd < 0) {
     return 0;
   }
-  int Error = WriteToFile(TranscriptFd, TranscriptBuffer, TranscriptUsed);
-  TranscriptUsed = 0;
+  int Error = WriteToFile(TranscriptFd, TranscriptOut.Bytes, TranscriptOut.Used);
+  TranscriptOut.Used = 0;
   return Error;
 }
 

@@ -24,6 +24,11 @@
 
 #include "console/device.h"
 
+/* Take Signal's default course (end, stop or quit the process) whatever
+** handler it has, also from within that handler; returns only if the
+** default course lets the process go on (after a stop, once continued). */
+void RaiseWithDefaultAction(int Signal);
+
 class PosixDevice final : public ConsoleDevice {
 public:
   PosixDevice();
@@ -60,12 +65,15 @@ private:
   unsigned char InBuffer[4096];
   std::size_t InAt = 0;
   std::size_t InCount = 0;
-  /* Console output is gathered and written in large pieces. */
-  char OutBuffer[16 * 1024];
-  std::size_t OutUsed = 0;
+  /* Console and transcript output are gathered and written in large
+  ** pieces, through buffers of the device's own. */
+  struct OutputBufferType {
+    char Bytes[16 * 1024];
+    std::size_t Used = 0;
+  };
+  OutputBufferType Out;
   int TranscriptFd = -1;
-  char TranscriptBuffer[16 * 1024];
-  std::size_t TranscriptUsed = 0;
+  OutputBufferType TranscriptOut;
 };
 
 #endif /* TESTTOOL_CONSOLE_POSIX_DEVICE_H */
