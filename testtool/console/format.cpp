@@ -2,35 +2,29 @@
 
 #include <cstring>
 
+#include "console/buffer.h"
+
 namespace {
 
 /* What has been formatted and not yet written. */
 struct PendingType {
   TextWriter Write;
-  char Bytes[LongestLine];
-  std::size_t Used;
+  OutputBuffer<LongestLine> Text;
 };
 using Pending = PendingType;
 
 void Flush(Pending &Out) {
-  if (Out.Used > 0) {
-    Out.Write(Out.Bytes, Out.Used);
-    Out.Used = 0;
+  if (Out.Text.Used > 0) {
+    Out.Write(Out.Text.Bytes, Out.Text.Used);
+    Out.Text.Used = 0;
   }
 }
 
 void Put(Pending &Out, const char *Text, std::size_t Count) {
-  while (Count > 0) {
-    if (Out.Used == sizeof Out.Bytes) {
-      Flush(Out);
-    }
-    std::size_t Take = sizeof Out.Bytes - Out.Used;
-    Take = Take < Count ? Take : Count;
-    std::memcpy(Out.Bytes + Out.Used, Text, Take);
-    Out.Used += Take;
-    Text += Take;
-    Count -= Take;
-  }
+  AppendBuffered(Out.Text, Text, Count, [&Out] {
+    Flush(Out);
+    return 0;
+  });
 }
 
 void PutBlanks(Pending &Out, std::size_t Count) {
@@ -164,7 +158,6 @@ void PutConversion(Pending &Out, const Spec &S, Arguments &A) {
 void FormatText(TextWriter Write, const char *Format, va_list Args) {
   Pending Out;
   Out.Write = Write;
-  Out.Used = 0;
   Arguments A;
   va_copy(A.Args, Args);
   const char *At = Format;

@@ -7,7 +7,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -140,27 +139,6 @@ int WriteToFile(int Fd, const char *Bytes, std::size_t Count) {
   return 0;
 }
 
-/* Count bytes into the buffer Into, handing it to Drain whenever it is
-** full; the first nonzero answer of Drain (an error number) ends the
-** append and is returned, else 0. */
-template <class Buffer, class DrainFunction>
-int Append(Buffer &Into, const char *Bytes, std::size_t Count, DrainFunction Drain) {
-  while (Count > 0) {
-    if (Into.Used == sizeof Into.Bytes) {
-      int Error = Drain();
-      if (Error != 0) {
-        return Error;
-      }
-    }
-    std::size_t Take = std::min(sizeof Into.Bytes - Into.Used, Count);
-    std::memcpy(Into.Bytes + Into.Used, Bytes, Take);
-    Into.Used += Take;
-    Bytes += Take;
-    Count -= Take;
-  }
-  return 0;
-}
-
 } // namespace
 
 /* Raised while blocked (in its own handler), the signal is pending until
@@ -289,7 +267,7 @@ int PosixDevice::EndSignal() const { return Signalled; }
 /* ---- Console. */
 
 void PosixDevice::WriteConsole(const char *Bytes, std::size_t Count) {
-  Append(Out, Bytes, Count, [this] {
+  AppendBuffered(Out, Bytes, Count, [this] {
     FlushConsole();
     return 0;
   });
@@ -329,7 +307,7 @@ int PosixDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
   if (TranscriptFd < 0) {
     return 0;
   }
-  return Append(TranscriptOut, Bytes, Count, [this] { return FlushTranscript(); });
+  return AppendBuffered(TranscriptOut, Bytes, Count, [this] { return FlushTranscript(); });
 }
 
 int PosixDevice::FlushTranscript() {

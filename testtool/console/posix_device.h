@@ -22,6 +22,7 @@
 
 #include <cstddef>
 
+#include "console/buffer.h"
 #include "console/device.h"
 
 /* Take Signal's default course (end, stop or quit the process) whatever
@@ -67,13 +68,10 @@ private:
   std::size_t InCount = 0;
   /* Console and transcript output are gathered and written in large
   ** pieces, through buffers of the device's own. */
-  struct OutputBufferType {
-    char Bytes[16 * 1024];
-    std::size_t Used = 0;
-  };
-  OutputBufferType Out;
+  static constexpr std::size_t OutputSize = std::size_t{16} * 1024;
+  OutputBuffer<OutputSize> Out;
   int TranscriptFd = -1;
-  OutputBufferType TranscriptOut;
+  OutputBuffer<OutputSize> TranscriptOut;
 };
 
 #endif /* TESTTOOL_CONSOLE_POSIX_DEVICE_H */
