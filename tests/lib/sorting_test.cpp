@@ -71,18 +71,35 @@ TEST_F(Sorting, TwoNodesCostOneComparisonSecondAgainstFirst) {
   }
 }
 
-// The tree nodes are taken for the stored count; a list whose links hold
-// more nodes than that (a caller changed the count) is refused rather
-// than overrun.
-TEST_F(Sorting, MoreLinkedNodesThanTheCountAreRefusedUntouched) {
-  LListPtr List = MakeListOf({4, 3, 2, 1});
+// The tree nodes are taken for the stored count.  A list whose links hold
+// another number of nodes (a caller changed the count, or the head) is
+// refused and left as it was, rather than overrun or relinked short.
+struct BrokenCountCase {
+  const char *Name;
+  std::vector<int> Keys;
+  int16_t Count;
+  friend void PrintTo(const BrokenCountCase &Case, std::ostream *Out) { *Out << Case.Name; }
+};
+
+class BrokenCount : public ListTest, public ::testing::WithParamInterface<BrokenCountCase> {};
+
+TEST_P(BrokenCount, IsRefusedUntouched) {
+  const BrokenCountCase &Case = GetParam();
+  LListPtr List = MakeListOf(Case.Keys);
   const Snapshot Before = Take(List);
-  List->LListLength = 3;
+  List->LListLength = Case.Count;
   LList_Sort(List, TensBefore);
-  List->LListLength = 4;
   EXPECT_TRUE(ErrIs(RSort, MMemory));
+  List->LListLength = static_cast<int16_t>(Case.Keys.size());
   EXPECT_TRUE(Unchanged(List, Before));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, BrokenCount,
+    ::testing::Values(BrokenCountCase{"MoreLinkedNodesThanTheCount", {4, 3, 2, 1}, 3},
+                      BrokenCountCase{"LinksEndingBeforeTheCount", {4, 3, 2, 1}, 6},
+                      BrokenCountCase{"NoHeadButACountOfTwo", {}, 2}),
+    [](const auto &Info) { return Info.param.Name; });
 
 } // namespace
 } // namespace lltest

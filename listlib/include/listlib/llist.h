@@ -111,10 +111,6 @@ void LList_Print(LListPtr List, PrintFunction Print);
 ** header.  The list pointer is invalid afterwards.  Refuses a null list. */
 void LList_Delete(LListPtr List);
 
-/* Order the list by Order through a temporary tree; stable.  Only links
-** change.  "MEMORY Allocation Err" leaves the list as it was. */
-void LList_Sort(LListPtr List, SortFunction Order);
-
 /* ---- Adding ---------------------------------------------------------- */
 
 /* Link NodeContent in at the head (tail).  Tests: null list, null
@@ -173,6 +169,13 @@ void LLNode_Move(LListPtr List, LLNodePtr MoveNode, char Where, LLNodePtr ToNode
 /* Relink MoveNode as the head (tail); nothing to do when it is already. */
 void LLNode_PromoteToHead(LListPtr List, LLNodePtr MoveNode);
 void LLNode_DemoteToTail(LListPtr List, LLNodePtr MoveNode);
+
+/* ---- Sorting --------------------------------------------------------- */
+
+/* Order the list by Order through a temporary tree; stable.  Only links
+** change.  "MEMORY Allocation Err" (no room for the tree, or links that do
+** not hold as many nodes as the count says) leaves the list as it was. */
+void LList_Sort(LListPtr List, SortFunction Order);
 
 #ifdef __cplusplus
 }

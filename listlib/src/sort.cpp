@@ -57,11 +57,16 @@ void Place(BTreePtr BigDaddy, BTreePtr Tree, SortFunction Order) {
 }
 
 /* Build the tree over the list in the block's Count nodes, the root first;
-** false when the links hold more nodes than the count says (there is then
-** no room for them), with the list untouched. */
+** false when the links do not hold exactly Count nodes (a caller changed
+** the count or the links), with the list untouched.  Links that hold more
+** would overrun the block; links that end early would leave the tail and
+** the count wrong after the relinking. */
 bool Build(LListPtr List, BTreePtr Block, int16_t Count, SortFunction Order) {
-  BTreePtr BigDaddy = &Block[0];
   LLNodePtr Node = List->LListPtrHead;
+  if (Node == nullptr) {
+    return false;
+  }
+  BTreePtr BigDaddy = &Block[0];
   InitTreeNode(BigDaddy, Node);
   int16_t Used = 1;
   for (Node = Node->LLNodePtrNext; Node != nullptr; Node = Node->LLNodePtrNext) {
@@ -72,7 +77,7 @@ bool Build(LListPtr List, BTreePtr Block, int16_t Count, SortFunction Order) {
     InitTreeNode(Tree, Node);
     Place(BigDaddy, Tree, Order);
   }
-  return true;
+  return Used == Count;
 }
 
 BTreePtr Leftmost(BTreePtr Tree) {
@@ -96,7 +101,7 @@ BTreePtr Successor(BTreePtr Tree) {
 }
 
 /* Relink the list nodes in the tree's order. */
-void Relink(LListPtr List, BTreePtr BigDaddy) {
+void LinkInTreeOrder(LListPtr List, BTreePtr BigDaddy) {
   BTreePtr Tree = Leftmost(BigDaddy);
   List->LListPtrHead = Tree->SortData;
   LLNodePtr Previous = nullptr;
@@ -132,8 +137,9 @@ extern "C" void LList_Sort(LListPtr List, SortFunction Order) {
     LLReport_Fail(ErrMemory);
     return;
   }
-  if (Build(List, Block, Count, Order)) {
-    Relink(List, &Block[0]);
+  bool Built = Build(List, Block, Count, Order);
+  if (Built) {
+    LinkInTreeOrder(List, &Block[0]);
   } else {
     LLReport_Fail(ErrMemory);
   }

@@ -1,5 +1,5 @@
 /*
-** find.cpp -- looking a node up by a caller's match or by position.
+** search.cpp -- looking a node up by a caller's match or by position.
 ** Neither routine changes the list or allocates.
 */
 #include "llist.h"
@@ -19,12 +19,15 @@ LLNodePtr LLNode_FindData(LListPtr List, VoidPtr Find, FindFunction Match) {
     LLReport_Fail(ErrNullFind);
     return nullptr;
   }
-  for (LLNodePtr Node = List->LListPtrHead; Node != nullptr; Node = Node->LLNodePtrNext) {
-    if (Match(Node->LLNodePtrContents, Find) != 0) {
-      return Node;
+  LLNodePtr Node = List->LListPtrHead;
+  while (Node != nullptr) {
+    bool Found = Match(Node->LLNodePtrContents, Find) != 0;
+    if (Found) {
+      break;
     }
+    Node = Node->LLNodePtrNext;
   }
-  return nullptr;
+  return Node;
 }
 
 /* The bound comes from the stored count; the walk still stops quietly

@@ -1,8 +1,9 @@
 /*
-** model.cpp -- the error record and its tables, creating, printing and
-** deleting lists, and deleting single nodes.
+** list.cpp -- the list as a whole: the error record and its tables, and
+** creating, printing and deleting lists.
 */
 #include "heap.h"
+#include "link.h"
 #include "llist.h"
 #include "report.h"
 
@@ -53,9 +54,7 @@ LListPtr LList_Create(void) {
     LLReport_Fail(ErrMemory);
     return nullptr;
   }
-  List->LListPtrHead = nullptr;
-  List->LListPtrTail = nullptr;
-  List->LListLength = 0;
+  LLLink_Init(List);
   return List;
 }
 
@@ -85,46 +84,6 @@ void LList_Delete(LListPtr List) {
     LLNode_DelNode(List, List->LListPtrHead);
   }
   LLHeap_Free(List);
-}
-
-/* Constant time: the neighbours are relinked, the list is never walked. */
-void LLNode_DelNode(LListPtr List, LLNodePtr DeleteNode) {
-  LLReport_Enter(RowDelNode);
-  if (List == nullptr) {
-    LLReport_Fail(ErrNullList);
-    return;
-  }
-  if (DeleteNode == nullptr) {
-    LLReport_Fail(ErrNullDelete);
-    return;
-  }
-  if (List->LListPtrHead == DeleteNode) {
-    List->LListPtrHead = DeleteNode->LLNodePtrNext;
-  }
-  if (List->LListPtrTail == DeleteNode) {
-    List->LListPtrTail = DeleteNode->LLNodePtrPrev;
-  }
-  if (DeleteNode->LLNodePtrPrev != nullptr) {
-    DeleteNode->LLNodePtrPrev->LLNodePtrNext = DeleteNode->LLNodePtrNext;
-  }
-  if (DeleteNode->LLNodePtrNext != nullptr) {
-    DeleteNode->LLNodePtrNext->LLNodePtrPrev = DeleteNode->LLNodePtrPrev;
-  }
-  if (DeleteNode->LLNodePtrContents != nullptr) {
-    LLHeap_Free(DeleteNode->LLNodePtrContents);
-  }
-  LLHeap_Free(DeleteNode);
-  List->LListLength--;
-}
-
-/* Neither writes LL_Err itself; a null list hands over a null node without
-** reading the header, so LLNode_DelNode reports the null list. */
-void LLNode_DelHead(LListPtr List) {
-  LLNode_DelNode(List, List != nullptr ? List->LListPtrHead : nullptr);
-}
-
-void LLNode_DelTail(LListPtr List) {
-  LLNode_DelNode(List, List != nullptr ? List->LListPtrTail : nullptr);
 }
 
 } /* extern "C" */
