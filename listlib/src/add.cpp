@@ -2,6 +2,7 @@
 ** add.cpp -- linking new contents in at either end or beside a node, and
 ** the stack and queue adapters built on that.
 */
+#include "check.h"
 #include "heap.h"
 #include "link.h"
 #include "llist.h"
@@ -25,7 +26,8 @@ LLNodePtr NewNode(LListPtr List, VoidPtr Contents) {
 
 /* The tests shared by both end adds, in their fixed order; the new node,
 ** or null after reporting the refusal. */
-LLNodePtr CheckedNewNode(LListPtr List, VoidPtr NodeContent) {
+LLNodePtr CheckedNewNode([[maybe_unused]] enum LLRoutineRow Routine, LListPtr List,
+                         VoidPtr NodeContent) {
   if (List == nullptr) {
     LLReport_Fail(ErrNullList);
     return nullptr;
@@ -34,6 +36,7 @@ LLNodePtr CheckedNewNode(LListPtr List, VoidPtr NodeContent) {
     LLReport_Fail(ErrNullNode);
     return nullptr;
   }
+  LL_CHECK_LIST(Routine, List);
   LLNodePtr Node = NewNode(List, NodeContent);
   if (Node == nullptr) {
     LLReport_Fail(ErrMemory);
@@ -47,7 +50,7 @@ extern "C" {
 
 void LLNode_AddAtHead(LListPtr List, VoidPtr NodeContent) {
   LLReport_Enter(RowAddAtHead);
-  LLNodePtr Node = CheckedNewNode(List, NodeContent);
+  LLNodePtr Node = CheckedNewNode(RowAddAtHead, List, NodeContent);
   if (Node != nullptr) {
     LLLink_AtHead(List, Node);
   }
@@ -55,7 +58,7 @@ void LLNode_AddAtHead(LListPtr List, VoidPtr NodeContent) {
 
 void LLNode_AddAtTail(LListPtr List, VoidPtr NodeContent) {
   LLReport_Enter(RowAddAtTail);
-  LLNodePtr Node = CheckedNewNode(List, NodeContent);
+  LLNodePtr Node = CheckedNewNode(RowAddAtTail, List, NodeContent);
   if (Node != nullptr) {
     LLLink_AtTail(List, Node);
   }
@@ -64,7 +67,8 @@ void LLNode_AddAtTail(LListPtr List, VoidPtr NodeContent) {
 /* The contents are tested before the position, and the node is allocated
 ** before the hand-over tests, so a heap without room always reports under
 ** "LLNode_Insert".  Every Where other than 0 means after.  An empty list
-** takes the node as its only one and never reads the position. */
+** takes the node as its only one and never reads the position, so the
+** checked build does not ask that the position be in it either. */
 void LLNode_Insert(LListPtr List, char Where, LLNodePtr InsertPosition, VoidPtr NodeContent) {
   LLReport_Enter(RowInsert);
   if (List == nullptr) {
@@ -79,6 +83,7 @@ void LLNode_Insert(LListPtr List, char Where, LLNodePtr InsertPosition, VoidPtr 
     LLReport_Fail(ErrNullInsert);
     return;
   }
+  LL_CHECK_NODE(RowInsert, List, List->LListPtrHead != nullptr ? InsertPosition : nullptr);
   LLNodePtr Node = NewNode(List, NodeContent);
   if (Node == nullptr) {
     LLReport_Fail(ErrMemory);

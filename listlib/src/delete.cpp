@@ -2,14 +2,25 @@
 ** delete.cpp -- deleting one node, the head or the tail: the node is
 ** linked out and freed with its contents.
 */
+#include "delete.h"
+
+#include "check.h"
 #include "heap.h"
 #include "link.h"
 #include "llist.h"
 #include "report.h"
 
+/* Constant time: the neighbours close the gap, the list is never walked. */
+void LLDelete_Node(LListPtr List, LLNodePtr DeleteNode) {
+  LLLink_Unlink(List, DeleteNode);
+  if (DeleteNode->LLNodePtrContents != nullptr) {
+    LLHeap_Free(DeleteNode->LLNodePtrContents);
+  }
+  LLHeap_Free(DeleteNode);
+}
+
 extern "C" {
 
-/* Constant time: the neighbours close the gap, the list is never walked. */
 void LLNode_DelNode(LListPtr List, LLNodePtr DeleteNode) {
   LLReport_Enter(RowDelNode);
   if (List == nullptr) {
@@ -20,11 +31,8 @@ void LLNode_DelNode(LListPtr List, LLNodePtr DeleteNode) {
     LLReport_Fail(ErrNullDelete);
     return;
   }
-  LLLink_Unlink(List, DeleteNode);
-  if (DeleteNode->LLNodePtrContents != nullptr) {
-    LLHeap_Free(DeleteNode->LLNodePtrContents);
-  }
-  LLHeap_Free(DeleteNode);
+  LL_CHECK_NODE(RowDelNode, List, DeleteNode);
+  LLDelete_Node(List, DeleteNode);
 }
 
 /* Neither writes LL_Err itself; a null list hands over a null node without

@@ -14,6 +14,7 @@
 
 #include <cassert>
 
+#include "check.h"
 #include "llist.h"
 
 /* An empty list. */
@@ -29,6 +30,7 @@ static inline void LLLink_AtHead(LListPtr List, LLNodePtr Node) {
   assert((Head == nullptr) == (List->LListPtrTail == nullptr));
   assert(Head == nullptr || Head->LLNodePtrPrev == nullptr);
   assert(List->LListLength < LL_MAX_LENGTH);
+  LL_CHECK_CHANGE(List);
   Node->LLNodePtrPrev = nullptr;
   Node->LLNodePtrNext = Head;
   if (Head != nullptr) {
@@ -46,6 +48,7 @@ static inline void LLLink_AtTail(LListPtr List, LLNodePtr Node) {
   assert((Tail == nullptr) == (List->LListPtrHead == nullptr));
   assert(Tail == nullptr || Tail->LLNodePtrNext == nullptr);
   assert(List->LListLength < LL_MAX_LENGTH);
+  LL_CHECK_CHANGE(List);
   Node->LLNodePtrNext = nullptr;
   Node->LLNodePtrPrev = Tail;
   if (Tail != nullptr) {
@@ -63,6 +66,7 @@ static inline void LLLink_Before(LListPtr List, LLNodePtr Position, LLNodePtr No
   LLNodePtr Prev = Position->LLNodePtrPrev;
   assert(Prev == nullptr ? List->LListPtrHead == Position : Prev->LLNodePtrNext == Position);
   assert(List->LListLength < LL_MAX_LENGTH);
+  LL_CHECK_CHANGE(List);
   Node->LLNodePtrPrev = Prev;
   Node->LLNodePtrNext = Position;
   if (Prev != nullptr) {
@@ -80,6 +84,7 @@ static inline void LLLink_After(LListPtr List, LLNodePtr Position, LLNodePtr Nod
   LLNodePtr Next = Position->LLNodePtrNext;
   assert(Next == nullptr ? List->LListPtrTail == Position : Next->LLNodePtrPrev == Position);
   assert(List->LListLength < LL_MAX_LENGTH);
+  LL_CHECK_CHANGE(List);
   Node->LLNodePtrNext = Next;
   Node->LLNodePtrPrev = Position;
   if (Next != nullptr) {
@@ -99,6 +104,7 @@ static inline void LLLink_Unlink(LListPtr List, LLNodePtr Node) {
   assert(Prev == nullptr ? List->LListPtrHead == Node : Prev->LLNodePtrNext == Node);
   assert(Next == nullptr ? List->LListPtrTail == Node : Next->LLNodePtrPrev == Node);
   assert(List->LListLength > 0);
+  LL_CHECK_CHANGE(List);
   if (Prev != nullptr) {
     Prev->LLNodePtrNext = Next;
   } else {

@@ -2,6 +2,8 @@
 ** list.cpp -- the list as a whole: the error record and its tables, and
 ** creating, printing and deleting lists.
 */
+#include "check.h"
+#include "delete.h"
 #include "heap.h"
 #include "link.h"
 #include "llist.h"
@@ -64,24 +66,32 @@ void LList_Print(LListPtr List, PrintFunction Print) {
     LLReport_Fail(ErrNullList);
     return;
   }
+  LL_CHECK_LIST(RowPrint, List);
   if (Print == nullptr) {
     return;
   }
+  LL_CHECK_WALK_BEGIN(RowPrint, List);
   for (LLNodePtr Node = List->LListPtrHead; Node != nullptr; Node = Node->LLNodePtrNext) {
     Print(Node->LLNodePtrContents);
+    LL_CHECK_AFTER_CALLBACK();
   }
+  LL_CHECK_WALK_END();
 }
 
-/* Deletes through the public LLNode_DelNode, so afterwards LL_Err names
-** "LLNode_DelNode" unless the list was empty. */
+/* Each head in turn is deleted as LLNode_DelNode deletes it, entering
+** that routine's protocol, so afterwards LL_Err names "LLNode_DelNode"
+** unless the list was empty.  The head always passes that routine's
+** tests, and the list is checked once here rather than for every node. */
 void LList_Delete(LListPtr List) {
   LLReport_Enter(RowDelete);
   if (List == nullptr) {
     LLReport_Fail(ErrNullList);
     return;
   }
+  LL_CHECK_LIST(RowDelete, List);
   while (List->LListPtrHead != nullptr) {
-    LLNode_DelNode(List, List->LListPtrHead);
+    LLReport_Enter(RowDelNode);
+    LLDelete_Node(List, List->LListPtrHead);
   }
   LLHeap_Free(List);
 }

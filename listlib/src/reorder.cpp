@@ -4,6 +4,7 @@
 */
 #include <utility>
 
+#include "check.h"
 #include "heap.h"
 #include "link.h"
 #include "llist.h"
@@ -47,6 +48,7 @@ void LLNode_Swap(LListPtr List, LLNodePtr FromNode, LLNodePtr ToNode) {
     LLReport_Fail(ErrNullNode);
     return;
   }
+  LL_CHECK_NODES(RowSwap, List, FromNode, ToNode);
   if (ToNode->LLNodePtrNext == FromNode) {
     std::swap(FromNode, ToNode);
   }
@@ -75,6 +77,7 @@ void LLNode_Move(LListPtr List, LLNodePtr MoveNode, char Where, LLNodePtr ToNode
     LLReport_Fail(ErrNullNode);
     return;
   }
+  LL_CHECK_NODES(RowMove, List, MoveNode, ToNode);
   if (MoveNode == ToNode) {
     return;
   }
@@ -108,6 +111,7 @@ void LLNode_PromoteToHead(LListPtr List, LLNodePtr MoveNode) {
   if (!CheckListAndNode(List, MoveNode)) {
     return;
   }
+  LL_CHECK_NODE(RowPromote, List, MoveNode);
   if (MoveNode != List->LListPtrHead) {
     LLLink_Unlink(List, MoveNode);
     LLLink_AtHead(List, MoveNode);
@@ -119,6 +123,7 @@ void LLNode_DemoteToTail(LListPtr List, LLNodePtr MoveNode) {
   if (!CheckListAndNode(List, MoveNode)) {
     return;
   }
+  LL_CHECK_NODE(RowDemote, List, MoveNode);
   if (MoveNode != List->LListPtrTail) {
     LLLink_Unlink(List, MoveNode);
     LLLink_AtTail(List, MoveNode);

@@ -2,6 +2,7 @@
 ** search.cpp -- looking a node up by a caller's match or by position.
 ** Neither routine changes the list or allocates.
 */
+#include "check.h"
 #include "llist.h"
 #include "report.h"
 
@@ -19,14 +20,18 @@ LLNodePtr LLNode_FindData(LListPtr List, VoidPtr Find, FindFunction Match) {
     LLReport_Fail(ErrNullFind);
     return nullptr;
   }
+  LL_CHECK_LIST(RowFindData, List);
+  LL_CHECK_WALK_BEGIN(RowFindData, List);
   LLNodePtr Node = List->LListPtrHead;
   while (Node != nullptr) {
     bool Found = Match(Node->LLNodePtrContents, Find) != 0;
+    LL_CHECK_AFTER_CALLBACK();
     if (Found) {
       break;
     }
     Node = Node->LLNodePtrNext;
   }
+  LL_CHECK_WALK_END();
   return Node;
 }
 
@@ -42,6 +47,7 @@ LLNodePtr LLNode_FindSub(LListPtr List, int16_t Find) {
     LLReport_Fail(ErrSubscript);
     return nullptr;
   }
+  LL_CHECK_LIST(RowFindSub, List);
   LLNodePtr Node = List->LListPtrHead;
   for (int16_t Count = 1; Count < Find; Count++) {
     if (Node == nullptr) {

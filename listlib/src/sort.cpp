@@ -13,6 +13,7 @@
 */
 #include <cstddef>
 
+#include "check.h"
 #include "heap.h"
 #include "llist.h"
 #include "report.h"
@@ -46,6 +47,7 @@ void Place(BTreePtr BigDaddy, BTreePtr Tree, SortFunction Order) {
   BTreePtr Current = BigDaddy;
   for (;;) {
     bool Before = Order(Placed, Current->SortData->LLNodePtrContents) != 0;
+    LL_CHECK_AFTER_CALLBACK();
     BTreePtr *Side = Before ? &Current->BTreePrev : &Current->BTreeNext;
     if (*Side == nullptr) {
       *Side = Tree;
@@ -102,6 +104,7 @@ BTreePtr Successor(BTreePtr Tree) {
 
 /* Relink the list nodes in the tree's order. */
 void LinkInTreeOrder(LListPtr List, BTreePtr BigDaddy) {
+  LL_CHECK_CHANGE(List);
   BTreePtr Tree = Leftmost(BigDaddy);
   List->LListPtrHead = Tree->SortData;
   LLNodePtr Previous = nullptr;
@@ -132,12 +135,15 @@ extern "C" void LList_Sort(LListPtr List, SortFunction Order) {
   if (Count <= 1) {
     return;
   }
+  LL_CHECK_LIST(RowSort, List);
   BTreePtr Block = NewTreeBlock(Count);
   if (Block == nullptr) {
     LLReport_Fail(ErrMemory);
     return;
   }
+  LL_CHECK_WALK_BEGIN(RowSort, List);
   bool Built = Build(List, Block, Count, Order);
+  LL_CHECK_WALK_END();
   if (Built) {
     LinkInTreeOrder(List, &Block[0]);
   } else {

@@ -73,11 +73,13 @@ TEST_F(Sorting, TwoNodesCostOneComparisonSecondAgainstFirst) {
 
 // The tree nodes are taken for the stored count.  A list whose links hold
 // another number of nodes (a caller changed the count, or the head) is
-// refused and left as it was, rather than overrun or relinked short.
+// refused and left as it was, rather than overrun or relinked short; the
+// checked build stops the program instead.
 struct BrokenCountCase {
   const char *Name;
   std::vector<int> Keys;
   int16_t Count;
+  const char *Stop;
   friend void PrintTo(const BrokenCountCase &Case, std::ostream *Out) { *Out << Case.Name; }
 };
 
@@ -88,17 +90,28 @@ TEST_P(BrokenCount, IsRefusedUntouched) {
   LListPtr List = MakeListOf(Case.Keys);
   const Snapshot Before = Take(List);
   List->LListLength = Case.Count;
-  LList_Sort(List, TensBefore);
-  EXPECT_TRUE(ErrIs(RSort, MMemory));
+  if (!StopsWhenChecked([&] { LList_Sort(List, TensBefore); }, Case.Stop)) {
+    LList_Sort(List, TensBefore);
+    EXPECT_TRUE(ErrIs(RSort, MMemory));
+  }
   List->LListLength = static_cast<int16_t>(Case.Keys.size());
   EXPECT_TRUE(Unchanged(List, Before));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, BrokenCount,
-    ::testing::Values(BrokenCountCase{"MoreLinkedNodesThanTheCount", {4, 3, 2, 1}, 3},
-                      BrokenCountCase{"LinksEndingBeforeTheCount", {4, 3, 2, 1}, 6},
-                      BrokenCountCase{"NoHeadButACountOfTwo", {}, 2}),
+    ::testing::Values(BrokenCountCase{"MoreLinkedNodesThanTheCount",
+                                      {4, 3, 2, 1},
+                                      3,
+                                      "LList_Sort: the links hold more nodes than the count of 3"},
+                      BrokenCountCase{"LinksEndingBeforeTheCount",
+                                      {4, 3, 2, 1},
+                                      6,
+                                      "LList_Sort: the count is 6 but the links hold 4 nodes"},
+                      BrokenCountCase{"NoHeadButACountOfTwo",
+                                      {},
+                                      2,
+                                      "LList_Sort: the count is 2 but the links hold 0 nodes"}),
     [](const auto &Info) { return Info.param.Name; });
 
 } // namespace

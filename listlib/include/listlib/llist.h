@@ -10,7 +10,12 @@
 ** Every routine reports through the one global error record LL_Err: on
 ** entry it clears LL_Err.Msg and points LL_Err.Routine at its own name; a
 ** refused call points Msg at one of the fixed messages and changes nothing.
-** The library never prints, never throws and never ends the program.
+** The library never prints, never throws and never ends the program,
+** except in a build with LISTLIB_CHECKED: there a call that breaks the
+** rules (a node that is not in the list given, a list whose links and
+** count disagree, a callback that changes the list it is called for)
+** writes one line "listlib: <routine>: <fault>" to standard error and
+** aborts.
 **
 ** There is one error record for the whole program, so the library is for
 ** one thread at a time.  A list counts at most 32767 nodes.
