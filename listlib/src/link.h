@@ -31,6 +31,7 @@ static inline void LLLink_AtHead(LListPtr List, LLNodePtr Node) {
   assert(Head == nullptr || Head->LLNodePtrPrev == nullptr);
   assert(List->LListLength < LL_MAX_LENGTH);
   LL_CHECK_CHANGE(List);
+  List->LListLength++;
   Node->LLNodePtrPrev = nullptr;
   Node->LLNodePtrNext = Head;
   if (Head != nullptr) {
@@ -39,7 +40,6 @@ static inline void LLLink_AtHead(LListPtr List, LLNodePtr Node) {
     List->LListPtrTail = Node;
   }
   List->LListPtrHead = Node;
-  List->LListLength++;
 }
 
 /* Node, which is in no list, becomes the tail. */
@@ -49,6 +49,7 @@ static inline void LLLink_AtTail(LListPtr List, LLNodePtr Node) {
   assert(Tail == nullptr || Tail->LLNodePtrNext == nullptr);
   assert(List->LListLength < LL_MAX_LENGTH);
   LL_CHECK_CHANGE(List);
+  List->LListLength++;
   Node->LLNodePtrNext = nullptr;
   Node->LLNodePtrPrev = Tail;
   if (Tail != nullptr) {
@@ -57,7 +58,6 @@ static inline void LLLink_AtTail(LListPtr List, LLNodePtr Node) {
     List->LListPtrHead = Node;
   }
   List->LListPtrTail = Node;
-  List->LListLength++;
 }
 
 /* Node, which is in no list, goes directly before Position, a node of
@@ -67,6 +67,7 @@ static inline void LLLink_Before(LListPtr List, LLNodePtr Position, LLNodePtr No
   assert(Prev == nullptr ? List->LListPtrHead == Position : Prev->LLNodePtrNext == Position);
   assert(List->LListLength < LL_MAX_LENGTH);
   LL_CHECK_CHANGE(List);
+  List->LListLength++;
   Node->LLNodePtrPrev = Prev;
   Node->LLNodePtrNext = Position;
   if (Prev != nullptr) {
@@ -75,7 +76,6 @@ static inline void LLLink_Before(LListPtr List, LLNodePtr Position, LLNodePtr No
     List->LListPtrHead = Node;
   }
   Position->LLNodePtrPrev = Node;
-  List->LListLength++;
 }
 
 /* Node, which is in no list, goes directly after Position, a node of
@@ -85,6 +85,7 @@ static inline void LLLink_After(LListPtr List, LLNodePtr Position, LLNodePtr Nod
   assert(Next == nullptr ? List->LListPtrTail == Position : Next->LLNodePtrPrev == Position);
   assert(List->LListLength < LL_MAX_LENGTH);
   LL_CHECK_CHANGE(List);
+  List->LListLength++;
   Node->LLNodePtrNext = Next;
   Node->LLNodePtrPrev = Position;
   if (Next != nullptr) {
@@ -93,7 +94,6 @@ static inline void LLLink_After(LListPtr List, LLNodePtr Position, LLNodePtr Nod
     List->LListPtrTail = Node;
   }
   Position->LLNodePtrNext = Node;
-  List->LListLength++;
 }
 
 /* Take Node, a node of List, out; its neighbours (or the ends) close the
