@@ -26,14 +26,23 @@ public:
   virtual void Prepare() {}
   /* Timed: one batch of the case's work. */
   virtual void Run() = 0;
+  /* The seconds one batch takes: Run, timed here, unless the work is done
+  ** and timed elsewhere (in another process). */
+  virtual double Timed();
   /* After the last batch: false when the work did not do what it claims. */
   virtual bool Valid() { return true; }
+  /* Untimed, after the last batch: how many times one batch calls the
+  ** caller's callback, or -1 where that is not counted. */
+  virtual long CallbackCalls() { return -1; }
 };
 
 using MakeVariant = std::unique_ptr<Variant> (*)();
 
 template <class Way> std::unique_ptr<Variant> Make() { return std::make_unique<Way>(); }
 
+/* Cases that share a label are one row of the summary table: the same
+** work on different data (the random sorts' seeds), reported by the
+** median over them. */
 struct Case {
   const char *Id;    /* the benchmark's name */
   const char *Label; /* what the summary table calls the case */
@@ -54,11 +63,19 @@ constexpr int OperationBatch = 10000;
 
 /* Aimed-at ratios library/std::list. */
 constexpr double RoutineTarget = 1.10;
-constexpr double SortTarget = 1.80;
+constexpr double SortByNumberTarget = 1.45;
+constexpr double SortByNameTarget = 1.30;
+/* No target: the row is there for information. */
+constexpr double NoTarget = 0.0;
 
 std::vector<Case> AddCases();
 std::vector<Case> FindCases();
 std::vector<Case> ReorderCases();
 std::vector<Case> SortCases();
+
+/* As "ll_bench --cold-sort lib|std": sort the first seed's random records
+** by number once, in this fresh process, and print the seconds; the exit
+** status.  -1 when the arguments ask for something else. */
+int RunColdSort(int argc, char **argv);
 
 #endif /* BENCH_CASES_H */

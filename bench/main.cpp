@@ -61,13 +61,6 @@ std::vector<Way> BuildWays(const Case &Each) {
   return Ways;
 }
 
-double SecondsFor(Variant &Work) {
-  using Clock = std::chrono::steady_clock;
-  Clock::time_point Start = Clock::now();
-  Work.Run();
-  return std::chrono::duration<double>(Clock::now() - Start).count();
-}
-
 /* Each iteration runs one batch of every way, in an order that rotates from
 ** one iteration to the next so that none always follows the same one.  The
 ** library's batch is the iteration's time. */
@@ -77,7 +70,7 @@ void TimeBatches(benchmark::State &State, std::vector<Way> &Ways) {
     for (size_t Step = 0; Step < Ways.size(); Step++) {
       Way &Next = Ways[(First + Step) % Ways.size()];
       Next.Work->Prepare();
-      double Seconds = SecondsFor(*Next.Work);
+      double Seconds = Next.Work->Timed();
       Next.Seconds += Seconds;
       if (&Next == &Ways.front()) {
         State.SetIterationTime(Seconds);
@@ -88,13 +81,20 @@ void TimeBatches(benchmark::State &State, std::vector<Way> &Ways) {
 }
 
 /* The other ways' batch times and the ratios of this run's totals become
-** counters, so that each gets its median over the repetitions. */
+** counters, so that each gets its median over the repetitions; so do the
+** callback calls of one batch, where a way counts them. */
 void ReportRatios(benchmark::State &State, const std::vector<Way> &Ways) {
   for (size_t Index = 1; Index < Ways.size(); Index++) {
     const Way &Other = Ways[Index];
     State.counters[Other.Name] =
         benchmark::Counter(Other.Seconds, benchmark::Counter::kAvgIterations);
     State.counters[std::string("lib/") + Other.Name] = Ways.front().Seconds / Other.Seconds;
+  }
+  for (const Way &Each : Ways) {
+    const long Calls = Each.Work->CallbackCalls();
+    if (Calls >= 0) {
+      State.counters[std::string(Each.Name) + " calls"] = static_cast<double>(Calls);
+    }
   }
 }
 
@@ -137,7 +137,18 @@ void Register(const Case &Each) {
 
 } // namespace
 
+double Variant::Timed() {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point Start = Clock::now();
+  Run();
+  return std::chrono::duration<double>(Clock::now() - Start).count();
+}
+
 int main(int argc, char **argv) {
+  const int ColdStatus = RunColdSort(argc, argv);
+  if (ColdStatus >= 0) {
+    return ColdStatus;
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
