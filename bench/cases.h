@@ -31,7 +31,7 @@ public:
   virtual double Timed();
   /* After the last batch: false when the work did not do what it claims. */
   virtual bool Valid() { return true; }
-  /* Untimed, after the last batch: how many times one batch calls the
+  /* Untimed, in place of a batch: how many times one batch calls the
   ** caller's callback, or -1 where that is not counted. */
   virtual long CallbackCalls() { return -1; }
 };
@@ -49,8 +49,9 @@ struct Case {
   int BatchLength;   /* times the work is done in one batch */
   MakeVariant Library;
   MakeVariant StdList;
-  MakeVariant Tailq; /* null where a TAILQ has no such operation */
-  double Target;     /* the ratio library/std::list aimed at; 0 for none */
+  MakeVariant Tailq;        /* null where a TAILQ has no such operation */
+  double Target;            /* the ratio library/std::list aimed at; 0 for none */
+  bool CountsCalls = false; /* the table shows the ways' callback calls */
 };
 
 /* Most nodes a list counts. */
@@ -72,10 +73,5 @@ std::vector<Case> AddCases();
 std::vector<Case> FindCases();
 std::vector<Case> ReorderCases();
 std::vector<Case> SortCases();
-
-/* As "ll_bench --cold-sort lib|std": sort the first seed's random records
-** by number once, in this fresh process, and print the seconds; the exit
-** status.  -1 when the arguments ask for something else. */
-int RunColdSort(int argc, char **argv);
 
 #endif /* BENCH_CASES_H */

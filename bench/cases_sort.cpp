@@ -9,20 +9,14 @@
 **
 ** Before each sort the list is put back into its first order by relinking
 ** the very same nodes (untimed), so every sort starts from the same list
-** laid out the same way in memory.  After the timing, one more sort counts
-** the callback's calls.
+** laid out the same way in memory.  The callback's calls are counted in a
+** sort of their own, in a fresh process (see fresh_process.h).
 */
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "cases.h"
+#include "fresh_process.h"
 #include "lists.h"
 
 namespace {
@@ -157,49 +151,12 @@ private:
 
 /* ---- One sort in a fresh process ------------------------------------------ */
 
-/* The option that makes ll_bench sort once and print the seconds. */
-constexpr const char *ColdOption = "--cold-sort";
-
-/* Runs this program again as "--cold-sort <way>" and reads the seconds
-** its one sort took; a negative answer when that failed. */
-double SortInFreshProcess(const char *Way) {
-  int Pipe[2];
-  if (pipe(Pipe) != 0) {
-    return -1;
-  }
-  posix_spawn_file_actions_t Actions;
-  posix_spawn_file_actions_init(&Actions);
-  posix_spawn_file_actions_adddup2(&Actions, Pipe[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
-  char Program[] = "ll_bench";
-  char Option[32];
-  char WayArgument[8];
-  std::snprintf(Option, sizeof Option, "%s", ColdOption);
-  std::snprintf(WayArgument, sizeof WayArgument, "%s", Way);
-  char *Arguments[] = {Program, Option, WayArgument, nullptr};
-  pid_t Child = 0;
-  const int Spawned = posix_spawn(&Child, "/proc/self/exe", &Actions, nullptr, Arguments, environ);
-  posix_spawn_file_actions_destroy(&Actions);
-  close(Pipe[1]);
-  double Seconds = -1;
-  if (Spawned == 0) {
-    char Answer[64] = {};
-    const ssize_t Got = read(Pipe[0], Answer, sizeof Answer - 1);
-    int Status = 0;
-    waitpid(Child, &Status, 0);
-    if (Got > 0 && WIFEXITED(Status) && WEXITSTATUS(Status) == 0) {
-      Seconds = std::strtod(Answer, nullptr);
-    }
-  }
-  close(Pipe[0]);
-  return Seconds;
-}
-
-/* Each batch is one sort in a process of its own, timed there. */
+/* Each batch is the first sort of a process of its own, timed there: the
+** first seed's records by number. */
 class ColdSort final : public Variant {
 public:
   explicit ColdSort(const char *Way) : Way(Way) {}
-  void Run() override { Seconds = SortInFreshProcess(Way); }
+  void Run() override { Seconds = SecondsInFreshProcess(ColdCaseId, Way); }
   double Timed() override {
     Run();
     Failed = Failed || Seconds < 0;
@@ -208,6 +165,7 @@ public:
   bool Valid() override { return !Failed; }
 
 private:
+  static constexpr const char *ColdCaseId = "sort_number_a";
   const char *Way;
   double Seconds = 0;
   bool Failed = false;
@@ -216,56 +174,28 @@ private:
 std::unique_ptr<Variant> ColdLibSort() { return std::make_unique<ColdSort>("lib"); }
 std::unique_ptr<Variant> ColdStdSort() { return std::make_unique<ColdSort>("std"); }
 
-/* The first sort of a process that has just built its records; the seconds
-** go to standard output. */
-template <class Way> int SortOnceCold() {
-  Way Work;
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point Start = Clock::now();
-  Work.Run();
-  const double Seconds = std::chrono::duration<double>(Clock::now() - Start).count();
-  if (!Work.Valid()) {
-    return 1;
-  }
-  std::printf("%.9f\n", Seconds);
-  return 0;
-}
-
 } // namespace
-
-int RunColdSort(int argc, char **argv) {
-  if (argc != 3 || std::strcmp(argv[1], ColdOption) != 0) {
-    return -1;
-  }
-  if (std::strcmp(argv[2], "lib") == 0) {
-    return SortOnceCold<LibSort<NumberBefore, RandomA>>();
-  }
-  if (std::strcmp(argv[2], "std") == 0) {
-    return SortOnceCold<StdSort<NumberBefore, RandomA>>();
-  }
-  return 2;
-}
 
 std::vector<Case> SortCases() {
   const char *const ByNumber = "LList_Sort 32767 random, by number";
   const char *const ByName = "LList_Sort 32767 random, by name";
   return {
       {"sort_number_a", ByNumber, 1, Make<LibSort<NumberBefore, RandomA>>,
-       Make<StdSort<NumberBefore, RandomA>>, nullptr, SortByNumberTarget},
+       Make<StdSort<NumberBefore, RandomA>>, nullptr, SortByNumberTarget, true},
       {"sort_number_b", ByNumber, 1, Make<LibSort<NumberBefore, RandomB>>,
-       Make<StdSort<NumberBefore, RandomB>>, nullptr, SortByNumberTarget},
+       Make<StdSort<NumberBefore, RandomB>>, nullptr, SortByNumberTarget, true},
       {"sort_number_c", ByNumber, 1, Make<LibSort<NumberBefore, RandomC>>,
-       Make<StdSort<NumberBefore, RandomC>>, nullptr, SortByNumberTarget},
+       Make<StdSort<NumberBefore, RandomC>>, nullptr, SortByNumberTarget, true},
       {"sort_name_a", ByName, 1, Make<LibSort<NameBefore, RandomA>>,
-       Make<StdSort<NameBefore, RandomA>>, nullptr, SortByNameTarget},
+       Make<StdSort<NameBefore, RandomA>>, nullptr, SortByNameTarget, true},
       {"sort_name_b", ByName, 1, Make<LibSort<NameBefore, RandomB>>,
-       Make<StdSort<NameBefore, RandomB>>, nullptr, SortByNameTarget},
+       Make<StdSort<NameBefore, RandomB>>, nullptr, SortByNameTarget, true},
       {"sort_name_c", ByName, 1, Make<LibSort<NameBefore, RandomC>>,
-       Make<StdSort<NameBefore, RandomC>>, nullptr, SortByNameTarget},
+       Make<StdSort<NameBefore, RandomC>>, nullptr, SortByNameTarget, true},
       {"sort_number_cold", "LList_Sort 32767 random, by number, cold", 1, ColdLibSort, ColdStdSort,
        nullptr, NoTarget},
       {"sort_ordered", "LList_Sort 2000 already in order", 1,
        Make<LibSort<NumberBefore, OrderedInput>>, Make<StdSort<NumberBefore, OrderedInput>>,
-       nullptr, NoTarget},
+       nullptr, NoTarget, true},
   };
 }

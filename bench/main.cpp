@@ -10,11 +10,13 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cases.h"
+#include "fresh_process.h"
 #include "ratio_table.h"
 
 namespace {
@@ -81,8 +83,7 @@ void TimeBatches(benchmark::State &State, std::vector<Way> &Ways) {
 }
 
 /* The other ways' batch times and the ratios of this run's totals become
-** counters, so that each gets its median over the repetitions; so do the
-** callback calls of one batch, where a way counts them. */
+** counters, so that each gets its median over the repetitions. */
 void ReportRatios(benchmark::State &State, const std::vector<Way> &Ways) {
   for (size_t Index = 1; Index < Ways.size(); Index++) {
     const Way &Other = Ways[Index];
@@ -90,10 +91,20 @@ void ReportRatios(benchmark::State &State, const std::vector<Way> &Ways) {
         benchmark::Counter(Other.Seconds, benchmark::Counter::kAvgIterations);
     State.counters[std::string("lib/") + Other.Name] = Ways.front().Seconds / Other.Seconds;
   }
-  for (const Way &Each : Ways) {
-    const long Calls = Each.Work->CallbackCalls();
-    if (Calls >= 0) {
-      State.counters[std::string(Each.Name) + " calls"] = static_cast<double>(Calls);
+}
+
+/* The callback calls of one batch of each way, counted once per case in a
+** fresh process. */
+void ReportCalls(benchmark::State &State, const Case &Each, const std::vector<Way> &Ways) {
+  static std::map<std::string, double> Counted; /* by case and way */
+  for (const Way &One : Ways) {
+    const std::string Key = std::string(Each.Id) + " " + One.Name;
+    auto Found = Counted.find(Key);
+    if (Found == Counted.end()) {
+      Found = Counted.emplace(Key, CallsInFreshProcess(Each.Id, One.Name)).first;
+    }
+    if (Found->second >= 0) {
+      State.counters[std::string(One.Name) + " calls"] = Found->second;
     }
   }
 }
@@ -108,6 +119,9 @@ void RunCase(benchmark::State &State, const Case &Each) {
     }
   }
   ReportRatios(State, Ways);
+  if (Each.CountsCalls) {
+    ReportCalls(State, Each, Ways);
+  }
 }
 
 std::vector<Case> AllCases() {
@@ -145,15 +159,15 @@ double Variant::Timed() {
 }
 
 int main(int argc, char **argv) {
-  const int ColdStatus = RunColdSort(argc, argv);
-  if (ColdStatus >= 0) {
-    return ColdStatus;
+  std::vector<Case> Cases = AllCases();
+  const int OnceStatus = RunOnce(argc, argv, Cases);
+  if (OnceStatus >= 0) {
+    return OnceStatus;
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
   }
-  std::vector<Case> Cases = AllCases();
   for (const Case &Each : Cases) {
     Register(Each);
   }
