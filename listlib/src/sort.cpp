@@ -41,20 +41,45 @@ void InitTreeNode(BTreePtr Tree, LLNodePtr Node) {
   Tree->SortData = Node;
 }
 
-/* Hang Tree below the root where Order places it. */
+/* Start fetching what a comparison at Tree reads (its list node's
+** contents) and the tree nodes below it. */
+inline void FetchAhead(BTreePtr Tree) {
+  __builtin_prefetch(Tree->SortData->LLNodePtrContents);
+  __builtin_prefetch(Tree->BTreePrev);
+  __builtin_prefetch(Tree->BTreeNext);
+}
+
+/* Hang Tree below the root where Order places it.
+**
+** The descent mostly waits for memory: the next tree node, its list node
+** and the contents the callback reads.  Where the current tree node has
+** both children, which one comes next is known only when the callback
+** answers, so both are fetched ahead while it runs.  A node with one
+** child is part of a chain, which the processor follows well by itself
+** (already sorted input is all chain), and fetching there only costs. */
 void Place(BTreePtr BigDaddy, BTreePtr Tree, SortFunction Order) {
   VoidPtr Placed = Tree->SortData->LLNodePtrContents;
   BTreePtr Current = BigDaddy;
   for (;;) {
+    BTreePtr PrevSide = Current->BTreePrev;
+    BTreePtr NextSide = Current->BTreeNext;
+    if (PrevSide != nullptr && NextSide != nullptr) {
+      FetchAhead(PrevSide);
+      FetchAhead(NextSide);
+    }
     bool Before = Order(Placed, Current->SortData->LLNodePtrContents) != 0;
     LL_CHECK_AFTER_CALLBACK();
-    BTreePtr *Side = Before ? &Current->BTreePrev : &Current->BTreeNext;
-    if (*Side == nullptr) {
-      *Side = Tree;
+    BTreePtr Side = Before ? PrevSide : NextSide;
+    if (Side == nullptr) {
+      if (Before) {
+        Current->BTreePrev = Tree;
+      } else {
+        Current->BTreeNext = Tree;
+      }
       Tree->BTreeParent = Current;
       return;
     }
-    Current = *Side;
+    Current = Side;
   }
 }
 
