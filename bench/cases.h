@@ -26,22 +26,32 @@ public:
   virtual void Prepare() {}
   /* Timed: one batch of the case's work. */
   virtual void Run() = 0;
+  /* The seconds one batch takes: Run, timed here, unless the work is done
+  ** and timed elsewhere (in another process). */
+  virtual double Timed();
   /* After the last batch: false when the work did not do what it claims. */
   virtual bool Valid() { return true; }
+  /* Untimed, in place of a batch: how many times one batch calls the
+  ** caller's callback, or -1 where that is not counted. */
+  virtual long CallbackCalls() { return -1; }
 };
 
 using MakeVariant = std::unique_ptr<Variant> (*)();
 
 template <class Way> std::unique_ptr<Variant> Make() { return std::make_unique<Way>(); }
 
+/* Cases that share a label are one row of the summary table: the same
+** work on different data (the random sorts' seeds), reported by the
+** median over them. */
 struct Case {
   const char *Id;    /* the benchmark's name */
   const char *Label; /* what the summary table calls the case */
   int BatchLength;   /* times the work is done in one batch */
   MakeVariant Library;
   MakeVariant StdList;
-  MakeVariant Tailq; /* null where a TAILQ has no such operation */
-  double Target;     /* the ratio library/std::list aimed at; 0 for none */
+  MakeVariant Tailq;        /* null where a TAILQ has no such operation */
+  double Target;            /* the ratio library/std::list aimed at; 0 for none */
+  bool CountsCalls = false; /* the table shows the ways' callback calls */
 };
 
 /* Most nodes a list counts. */
@@ -54,7 +64,10 @@ constexpr int OperationBatch = 10000;
 
 /* Aimed-at ratios library/std::list. */
 constexpr double RoutineTarget = 1.10;
-constexpr double SortTarget = 1.80;
+constexpr double SortByNumberTarget = 1.45;
+constexpr double SortByNameTarget = 1.30;
+/* No target: the row is there for information. */
+constexpr double NoTarget = 0.0;
 
 std::vector<Case> AddCases();
 std::vector<Case> FindCases();

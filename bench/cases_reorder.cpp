@@ -7,8 +7,10 @@
 **
 ** std::list and TAILQ relink their nodes (splice; remove plus insert).
 ** LLNode_Move puts the moved contents into a new node and frees the old
-** one, so the moves are also measured against variants that do that:
-** insert the pointer anew, then erase the old node.
+** one, a malloc and a free that a relink does not make: the rows against
+** a relink show what that costs and have no target.  The like-for-like
+** rows, with the target, measure the moves against variants that do the
+** same: insert the pointer anew, then erase the old node.
 */
 #include <cstring>
 #include <iterator>
@@ -279,10 +281,9 @@ std::vector<Case> ReorderCases() {
       {"swap", "LLNode_Swap of two middle nodes", OperationBatch, Make<LibSwap>, Make<StdSwap>,
        Make<TailqSwap>, RoutineTarget},
       {"move_before", "LLNode_Move before (std/TAILQ relink)", OperationBatch,
-       Make<LibMove<Before>>, Make<StdMoveSplice<Before>>, Make<TailqMoveRelink<Before>>,
-       RoutineTarget},
+       Make<LibMove<Before>>, Make<StdMoveSplice<Before>>, Make<TailqMoveRelink<Before>>, NoTarget},
       {"move_after", "LLNode_Move after (std/TAILQ relink)", OperationBatch, Make<LibMove<After>>,
-       Make<StdMoveSplice<After>>, Make<TailqMoveRelink<After>>, RoutineTarget},
+       Make<StdMoveSplice<After>>, Make<TailqMoveRelink<After>>, NoTarget},
       {"move_before_new", "LLNode_Move before (std/TAILQ new node)", OperationBatch,
        Make<LibMove<Before>>, Make<StdMoveNewNode<Before>>, Make<TailqMoveNewEntry<Before>>,
        RoutineTarget},

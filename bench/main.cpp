@@ -10,11 +10,13 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cases.h"
+#include "fresh_process.h"
 #include "ratio_table.h"
 
 namespace {
@@ -61,13 +63,6 @@ std::vector<Way> BuildWays(const Case &Each) {
   return Ways;
 }
 
-double SecondsFor(Variant &Work) {
-  using Clock = std::chrono::steady_clock;
-  Clock::time_point Start = Clock::now();
-  Work.Run();
-  return std::chrono::duration<double>(Clock::now() - Start).count();
-}
-
 /* Each iteration runs one batch of every way, in an order that rotates from
 ** one iteration to the next so that none always follows the same one.  The
 ** library's batch is the iteration's time. */
@@ -77,7 +72,7 @@ void TimeBatches(benchmark::State &State, std::vector<Way> &Ways) {
     for (size_t Step = 0; Step < Ways.size(); Step++) {
       Way &Next = Ways[(First + Step) % Ways.size()];
       Next.Work->Prepare();
-      double Seconds = SecondsFor(*Next.Work);
+      double Seconds = Next.Work->Timed();
       Next.Seconds += Seconds;
       if (&Next == &Ways.front()) {
         State.SetIterationTime(Seconds);
@@ -98,6 +93,22 @@ void ReportRatios(benchmark::State &State, const std::vector<Way> &Ways) {
   }
 }
 
+/* The callback calls of one batch of each way, counted once per case in a
+** fresh process. */
+void ReportCalls(benchmark::State &State, const Case &Each, const std::vector<Way> &Ways) {
+  static std::map<std::string, double> Counted; /* by case and way */
+  for (const Way &One : Ways) {
+    const std::string Key = std::string(Each.Id) + " " + One.Name;
+    auto Found = Counted.find(Key);
+    if (Found == Counted.end()) {
+      Found = Counted.emplace(Key, CallsInFreshProcess(Each.Id, One.Name)).first;
+    }
+    if (Found->second >= 0) {
+      State.counters[std::string(One.Name) + " calls"] = Found->second;
+    }
+  }
+}
+
 void RunCase(benchmark::State &State, const Case &Each) {
   std::vector<Way> Ways = BuildWays(Each);
   TimeBatches(State, Ways);
@@ -108,6 +119,9 @@ void RunCase(benchmark::State &State, const Case &Each) {
     }
   }
   ReportRatios(State, Ways);
+  if (Each.CountsCalls) {
+    ReportCalls(State, Each, Ways);
+  }
 }
 
 std::vector<Case> AllCases() {
@@ -137,12 +151,23 @@ void Register(const Case &Each) {
 
 } // namespace
 
+double Variant::Timed() {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point Start = Clock::now();
+  Run();
+  return std::chrono::duration<double>(Clock::now() - Start).count();
+}
+
 int main(int argc, char **argv) {
+  std::vector<Case> Cases = AllCases();
+  const int OnceStatus = RunOnce(argc, argv, Cases);
+  if (OnceStatus >= 0) {
+    return OnceStatus;
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
   }
-  std::vector<Case> Cases = AllCases();
   for (const Case &Each : Cases) {
     Register(Each);
   }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <ostream>
@@ -47,13 +48,39 @@ std::string FormatTarget(double Target, std::optional<double> Ratio) {
   return Text;
 }
 
+/* "512k / 473k": both sides' callback calls, where they are counted. */
+std::string FormatCalls(std::optional<double> Library, std::optional<double> Std) {
+  if (!Library || !Std) {
+    return "";
+  }
+  char Text[48];
+  std::snprintf(Text, sizeof Text, "%.0fk / %.0fk", *Library / 1e3, *Std / 1e3);
+  return Text;
+}
+
 /* One row of the table, columns padded to line up. */
 std::string Line(const std::string &Label, const std::string &Library, const std::string &ToStd,
-                 const std::string &ToTailq, const std::string &Target) {
-  char Text[160];
-  std::snprintf(Text, sizeof Text, "%-52s %10s %8s %9s  %s\n", Label.c_str(), Library.c_str(),
-                ToStd.c_str(), ToTailq.c_str(), Target.c_str());
+                 const std::string &ToTailq, const std::string &Target, const std::string &Calls) {
+  char Text[200];
+  std::snprintf(Text, sizeof Text, "%-52s %10s %8s %9s  %-15s %s\n", Label.c_str(), Library.c_str(),
+                ToStd.c_str(), ToTailq.c_str(), Target.c_str(), Calls.c_str());
   return Text;
+}
+
+/* The median of the values present; none when none is. */
+std::optional<double> MedianOfSome(const std::vector<std::optional<double>> &Values) {
+  std::vector<double> Present;
+  for (const auto &Value : Values) {
+    if (Value) {
+      Present.push_back(*Value);
+    }
+  }
+  if (Present.empty()) {
+    return std::nullopt;
+  }
+  std::sort(Present.begin(), Present.end());
+  const size_t Middle = Present.size() / 2;
+  return Present.size() % 2 == 1 ? Present[Middle] : (Present[Middle - 1] + Present[Middle]) / 2;
 }
 
 } // namespace
@@ -73,15 +100,32 @@ void RatioTableReporter::ReportRuns(const std::vector<Run> &Runs) {
     Median &Row = Medians[Result.run_name.function_name];
     Row.LibraryNanoseconds =
         Result.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Result.time_unit) * 1e9;
-    for (auto [Name, Ratio] :
-         {std::pair{"lib/std", &Row.ToStd}, std::pair{"lib/tailq", &Row.ToTailq}}) {
+    for (auto [Name, Value] :
+         {std::pair{"lib/std", &Row.ToStd}, std::pair{"lib/tailq", &Row.ToTailq},
+          std::pair{"lib calls", &Row.LibraryCalls}, std::pair{"std calls", &Row.StdCalls}}) {
       auto Found = Result.counters.find(Name);
       if (Found != Result.counters.end()) {
-        *Ratio = Found->second.value;
+        *Value = Found->second.value;
       }
     }
     Repetitions = Result.repetitions;
   }
+}
+
+RatioTableReporter::Median RatioTableReporter::MedianOf(const std::vector<Median> &Rows) {
+  auto Field = [&Rows](auto Member) {
+    std::vector<std::optional<double>> Values(Rows.size());
+    for (size_t Index = 0; Index < Rows.size(); Index++) {
+      Values[Index] = Rows[Index].*Member;
+    }
+    return MedianOfSome(Values);
+  };
+  std::vector<std::optional<double>> Times(Rows.size());
+  for (size_t Index = 0; Index < Rows.size(); Index++) {
+    Times[Index] = Rows[Index].LibraryNanoseconds;
+  }
+  return {MedianOfSome(Times).value_or(0), Field(&Median::ToStd), Field(&Median::ToTailq),
+          Field(&Median::LibraryCalls), Field(&Median::StdCalls)};
 }
 
 void RatioTableReporter::Finalize() {
@@ -89,17 +133,32 @@ void RatioTableReporter::Finalize() {
   std::ostream &Out = GetOutputStream();
   Out << "\nThe library against std::list and TAILQ, timed side by side: medians of " << Repetitions
       << " repetitions;\nthe library's time is per call where a case works on "
-      << "single nodes, else per pass\n";
-  Out << Line("case", "library", "lib/std", "lib/TAILQ", "target lib/std");
-  for (const Case &Row : Cases) {
-    auto Found = Medians.find(Row.Id);
-    if (Found == Medians.end()) {
+      << "single nodes, else per pass;\na case run on several seeds shows the median over them; "
+      << "calls: the callback's calls in one pass\n";
+  Out << Line("case", "library", "lib/std", "lib/TAILQ", "target lib/std", "calls lib / std");
+  for (size_t First = 0; First < Cases.size();) {
+    const Case &Row = Cases[First];
+    std::vector<Median> Runs;
+    size_t Next = First;
+    for (; Next < Cases.size() && std::string(Cases[Next].Label) == Row.Label; Next++) {
+      auto Found = Medians.find(Cases[Next].Id);
+      if (Found != Medians.end()) {
+        Runs.push_back(Found->second);
+      }
+    }
+    First = Next;
+    if (Runs.empty()) {
       continue;
     }
-    const Median &Times = Found->second;
-    Out << Line(Row.Label, FormatTime(Times.LibraryNanoseconds / Row.BatchLength),
+    std::string Label = Row.Label;
+    if (Runs.size() > 1) {
+      Label += " (" + std::to_string(Runs.size()) + " seeds)";
+    }
+    const Median Times = MedianOf(Runs);
+    Out << Line(Label, FormatTime(Times.LibraryNanoseconds / Row.BatchLength),
                 FormatRatio(Times.ToStd), FormatRatio(Times.ToTailq),
-                FormatTarget(Row.Target, Times.ToStd));
+                FormatTarget(Row.Target, Times.ToStd),
+                FormatCalls(Times.LibraryCalls, Times.StdCalls));
   }
   Out.flush();
 }

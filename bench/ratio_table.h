@@ -1,8 +1,10 @@
 /*
 ** ratio_table.h -- the console report, followed at the end of the run by
 ** one table: each case, the library's median time (per operation where a
-** batch repeats one), and the medians of its ratios to the std::list and
-** TAILQ variants.
+** batch repeats one), the medians of its ratios to the std::list and
+** TAILQ variants, and, where they are counted, the callback calls of both
+** the library and std::list.  Cases that share a label (the same work on
+** several seeds) make one row: the median over them.
 */
 #ifndef BENCH_RATIO_TABLE_H
 #define BENCH_RATIO_TABLE_H
@@ -28,7 +30,11 @@ private:
     double LibraryNanoseconds = 0; /* one batch */
     std::optional<double> ToStd;   /* median of the repetitions' ratios */
     std::optional<double> ToTailq;
+    std::optional<double> LibraryCalls; /* callback calls of one batch */
+    std::optional<double> StdCalls;
   };
+
+  static Median MedianOf(const std::vector<Median> &Rows);
 
   std::vector<Case> Cases;
   std::map<std::string, Median> Medians; /* by case */

@@ -37,9 +37,6 @@ int16_t NameBefore(VoidPtr Placed, VoidPtr Compared) {
 
 namespace {
 
-/* A fixed seed: every run and every variant gets the same records. */
-constexpr std::mt19937::result_type KeySeed = 20240611;
-
 std::string RandomName(std::mt19937 &Random) {
   std::uniform_int_distribution<int> Length(4, 12);
   std::uniform_int_distribution<int> Letter('a', 'z');
@@ -52,8 +49,8 @@ std::string RandomName(std::mt19937 &Random) {
 
 } // namespace
 
-std::vector<RecordKey> RandomKeys(int Count) {
-  std::mt19937 Random(KeySeed);
+std::vector<RecordKey> RandomKeys(int Count, unsigned Seed) {
+  std::mt19937 Random(Seed);
   std::vector<RecordKey> Keys = OrderedKeys(Count);
   std::shuffle(Keys.begin(), Keys.end(), Random);
   std::unordered_set<std::string> Taken;

@@ -43,9 +43,9 @@ struct RecordKey {
 };
 
 /* Count records with distinct numbers from 1 to Count in random order and
-** distinct random names; the same every time, so every variant of a case
-** sorts the same data. */
-std::vector<RecordKey> RandomKeys(int Count);
+** distinct random names, drawn from Seed: the same for the same seed, so
+** every variant of a case sorts the same data. */
+std::vector<RecordKey> RandomKeys(int Count, unsigned Seed);
 
 /* Count records numbered 1 to Count in that order, each named by its
 ** number. */

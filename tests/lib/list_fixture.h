@@ -35,6 +35,24 @@ inline ::testing::AssertionResult ErrIs(int Routine, int Msg) {
   return Result(CheckErr(Routine, Msg));
 }
 
+// What the checked build writes to standard error before it aborts, as a
+// death test's pattern: exactly the one line "listlib: <Stop>".
+inline std::string StopLine(const char *Stop) { return Join({"^listlib: ", Stop, "\n$"}); }
+
+// A call that breaks the library's rules on purpose.  In the checked build
+// it must stop the program with the line "listlib: <Stop>", and the answer
+// is true.  In the default build it is not made here and the answer is
+// false: the test goes on to make it and to check what that build does.
+template <typename Call>
+bool StopsWhenChecked([[maybe_unused]] Call Breaking, [[maybe_unused]] const char *Stop) {
+#ifdef LISTLIB_CHECKED
+  EXPECT_DEATH(Breaking(), StopLine(Stop));
+  return true;
+#else
+  return false;
+#endif
+}
+
 // What a list held before a call: its nodes and contents, head first, and
 // every live block.
 struct Snapshot {

@@ -57,12 +57,15 @@ TEST_F(Searching, FindSubCountsFromOneAtTheHead) {
 }
 
 // The bound is the stored count; should the links end sooner, the walk
-// stops there quietly.
+// stops there quietly.  The checked build stops the program instead.
 TEST_F(Searching, FindSubStopsQuietlyWhereTheLinksEnd) {
   LListPtr List = MakeList(3);
   List->LListLength = 5;
-  EXPECT_EQ(LLNode_FindSub(List, 5), nullptr);
-  EXPECT_TRUE(ErrIs(RFindSub, NoMsg));
+  if (!StopsWhenChecked([&] { LLNode_FindSub(List, 5); },
+                        "LLNode_FindSub: the count is 5 but the links hold 3 nodes")) {
+    EXPECT_EQ(LLNode_FindSub(List, 5), nullptr);
+    EXPECT_TRUE(ErrIs(RFindSub, NoMsg));
+  }
   List->LListLength = 3;
 }
 

@@ -71,18 +71,48 @@ TEST_F(Sorting, TwoNodesCostOneComparisonSecondAgainstFirst) {
   }
 }
 
-// The tree nodes are taken for the stored count; a list whose links hold
-// more nodes than that (a caller changed the count) is refused rather
-// than overrun.
-TEST_F(Sorting, MoreLinkedNodesThanTheCountAreRefusedUntouched) {
-  LListPtr List = MakeListOf({4, 3, 2, 1});
+// The tree nodes are taken for the stored count.  A list whose links hold
+// another number of nodes (a caller changed the count, or the head) is
+// refused and left as it was, rather than overrun or relinked short; the
+// checked build stops the program instead.
+struct BrokenCountCase {
+  const char *Name;
+  std::vector<int> Keys;
+  int16_t Count;
+  const char *Stop;
+  friend void PrintTo(const BrokenCountCase &Case, std::ostream *Out) { *Out << Case.Name; }
+};
+
+class BrokenCount : public ListTest, public ::testing::WithParamInterface<BrokenCountCase> {};
+
+TEST_P(BrokenCount, IsRefusedUntouched) {
+  const BrokenCountCase &Case = GetParam();
+  LListPtr List = MakeListOf(Case.Keys);
   const Snapshot Before = Take(List);
-  List->LListLength = 3;
-  LList_Sort(List, TensBefore);
-  List->LListLength = 4;
-  EXPECT_TRUE(ErrIs(RSort, MMemory));
+  List->LListLength = Case.Count;
+  if (!StopsWhenChecked([&] { LList_Sort(List, TensBefore); }, Case.Stop)) {
+    LList_Sort(List, TensBefore);
+    EXPECT_TRUE(ErrIs(RSort, MMemory));
+  }
+  List->LListLength = static_cast<int16_t>(Case.Keys.size());
   EXPECT_TRUE(Unchanged(List, Before));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, BrokenCount,
+    ::testing::Values(BrokenCountCase{"MoreLinkedNodesThanTheCount",
+                                      {4, 3, 2, 1},
+                                      3,
+                                      "LList_Sort: the links hold more nodes than the count of 3"},
+                      BrokenCountCase{"LinksEndingBeforeTheCount",
+                                      {4, 3, 2, 1},
+                                      6,
+                                      "LList_Sort: the count is 6 but the links hold 4 nodes"},
+                      BrokenCountCase{"NoHeadButACountOfTwo",
+                                      {},
+                                      2,
+                                      "LList_Sort: the count is 2 but the links hold 0 nodes"}),
+    [](const auto &Info) { return Info.param.Name; });
 
 } // namespace
 } // namespace lltest

@@ -10,7 +10,12 @@
 ** Every routine reports through the one global error record LL_Err: on
 ** entry it clears LL_Err.Msg and points LL_Err.Routine at its own name; a
 ** refused call points Msg at one of the fixed messages and changes nothing.
-** The library never prints, never throws and never ends the program.
+** The library never prints, never throws and never ends the program,
+** except in a build with LISTLIB_CHECKED: there a call that breaks the
+** rules (a node that is not in the list given, a list whose links and
+** count disagree, a callback that changes the list it is called for)
+** writes one line "listlib: <routine>: <fault>" to standard error and
+** aborts.
 **
 ** There is one error record for the whole program, so the library is for
 ** one thread at a time.  A list counts at most 32767 nodes.
@@ -112,10 +117,6 @@ void LList_Print(LListPtr List, PrintFunction Print);
 ** header.  The list pointer is invalid afterwards.  Refuses a null list. */
 void LList_Delete(LListPtr List);
 
-/* Order the list by Order through a temporary tree; stable.  Only links
-** change.  "MEMORY Allocation Err" leaves the list as it was. */
-void LList_Sort(LListPtr List, SortFunction Order);
-
 /* ---- Adding ---------------------------------------------------------- */
 
 /* Link NodeContent in at the head (tail).  Tests: null list, null
@@ -174,6 +175,13 @@ void LLNode_Move(LListPtr List, LLNodePtr MoveNode, char Where, LLNodePtr ToNode
 /* Relink MoveNode as the head (tail); nothing to do when it is already. */
 void LLNode_PromoteToHead(LListPtr List, LLNodePtr MoveNode);
 void LLNode_DemoteToTail(LListPtr List, LLNodePtr MoveNode);
+
+/* ---- Sorting --------------------------------------------------------- */
+
+/* Order the list by Order through a temporary tree; stable.  Only links
+** change.  "MEMORY Allocation Err" (no room for the tree, or links that do
+** not hold as many nodes as the count says) leaves the list as it was. */
+void LList_Sort(LListPtr List, SortFunction Order);
 
 /* ---- Walking --------------------------------------------------------- */
 

@@ -1,7 +1,8 @@
 /*
-** find.cpp -- looking a node up by a caller's match or by position.
+** search.cpp -- looking a node up by a caller's match or by position.
 ** Neither routine changes the list or allocates.
 */
+#include "check.h"
 #include "llist.h"
 #include "report.h"
 
@@ -19,12 +20,19 @@ LLNodePtr LLNode_FindData(LListPtr List, VoidPtr Find, FindFunction Match) {
     LLReport_Fail(ErrNullFind);
     return nullptr;
   }
-  for (LLNodePtr Node = List->LListPtrHead; Node != nullptr; Node = Node->LLNodePtrNext) {
-    if (Match(Node->LLNodePtrContents, Find) != 0) {
-      return Node;
+  LL_CHECK_LIST(RowFindData, List);
+  LL_CHECK_WALK_BEGIN(RowFindData, List);
+  LLNodePtr Node = List->LListPtrHead;
+  while (Node != nullptr) {
+    bool Found = Match(Node->LLNodePtrContents, Find) != 0;
+    LL_CHECK_AFTER_CALLBACK();
+    if (Found) {
+      break;
     }
+    Node = Node->LLNodePtrNext;
   }
-  return nullptr;
+  LL_CHECK_WALK_END();
+  return Node;
 }
 
 /* The bound comes from the stored count; the walk still stops quietly
@@ -39,6 +47,7 @@ LLNodePtr LLNode_FindSub(LListPtr List, int16_t Find) {
     LLReport_Fail(ErrSubscript);
     return nullptr;
   }
+  LL_CHECK_LIST(RowFindSub, List);
   LLNodePtr Node = List->LListPtrHead;
   for (int16_t Count = 1; Count < Find; Count++) {
     if (Node == nullptr) {

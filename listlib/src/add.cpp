@@ -2,16 +2,32 @@
 ** add.cpp -- linking new contents in at either end or beside a node, and
 ** the stack and queue adapters built on that.
 */
+#include "check.h"
 #include "heap.h"
+#include "link.h"
 #include "llist.h"
-#include "node.h"
 #include "report.h"
 
 namespace {
 
+/* A fresh node holding Contents, or null when the heap has no room or
+** the list already counts LL_MAX_LENGTH nodes (a further node would
+** overflow the 16-bit count).  Its links are set when it is linked in. */
+LLNodePtr NewNode(LListPtr List, VoidPtr Contents) {
+  if (List->LListLength >= LL_MAX_LENGTH) {
+    return nullptr;
+  }
+  auto Node = static_cast<LLNodePtr>(LLHeap_Alloc(sizeof(LLNode)));
+  if (Node != nullptr) {
+    Node->LLNodePtrContents = Contents;
+  }
+  return Node;
+}
+
 /* The tests shared by both end adds, in their fixed order; the new node,
 ** or null after reporting the refusal. */
-LLNodePtr CheckedNewNode(LListPtr List, VoidPtr NodeContent) {
+LLNodePtr CheckedNewNode([[maybe_unused]] enum LLRoutineRow Routine, LListPtr List,
+                         VoidPtr NodeContent) {
   if (List == nullptr) {
     LLReport_Fail(ErrNullList);
     return nullptr;
@@ -20,17 +36,12 @@ LLNodePtr CheckedNewNode(LListPtr List, VoidPtr NodeContent) {
     LLReport_Fail(ErrNullNode);
     return nullptr;
   }
+  LL_CHECK_LIST(Routine, List);
   LLNodePtr Node = NewNode(List, NodeContent);
   if (Node == nullptr) {
     LLReport_Fail(ErrMemory);
   }
   return Node;
-}
-
-/* Link a lone node into an empty list. */
-void LinkOnly(LListPtr List, LLNodePtr Node) {
-  List->LListPtrHead = Node;
-  List->LListPtrTail = Node;
 }
 
 } // namespace
@@ -39,39 +50,25 @@ extern "C" {
 
 void LLNode_AddAtHead(LListPtr List, VoidPtr NodeContent) {
   LLReport_Enter(RowAddAtHead);
-  LLNodePtr Node = CheckedNewNode(List, NodeContent);
-  if (Node == nullptr) {
-    return;
+  LLNodePtr Node = CheckedNewNode(RowAddAtHead, List, NodeContent);
+  if (Node != nullptr) {
+    LLLink_AtHead(List, Node);
   }
-  if (List->LListPtrHead != nullptr) {
-    Node->LLNodePtrNext = List->LListPtrHead;
-    List->LListPtrHead->LLNodePtrPrev = Node;
-    List->LListPtrHead = Node;
-  } else {
-    LinkOnly(List, Node);
-  }
-  List->LListLength++;
 }
 
 void LLNode_AddAtTail(LListPtr List, VoidPtr NodeContent) {
   LLReport_Enter(RowAddAtTail);
-  LLNodePtr Node = CheckedNewNode(List, NodeContent);
-  if (Node == nullptr) {
-    return;
+  LLNodePtr Node = CheckedNewNode(RowAddAtTail, List, NodeContent);
+  if (Node != nullptr) {
+    LLLink_AtTail(List, Node);
   }
-  if (List->LListPtrTail != nullptr) {
-    Node->LLNodePtrPrev = List->LListPtrTail;
-    List->LListPtrTail->LLNodePtrNext = Node;
-    List->LListPtrTail = Node;
-  } else {
-    LinkOnly(List, Node);
-  }
-  List->LListLength++;
 }
 
 /* The contents are tested before the position, and the node is allocated
 ** before the hand-over tests, so a heap without room always reports under
-** "LLNode_Insert".  Every Where other than 0 means after. */
+** "LLNode_Insert".  Every Where other than 0 means after.  An empty list
+** takes the node as its only one and never reads the position, so the
+** checked build does not ask that the position be in it either. */
 void LLNode_Insert(LListPtr List, char Where, LLNodePtr InsertPosition, VoidPtr NodeContent) {
   LLReport_Enter(RowInsert);
   if (List == nullptr) {
@@ -86,14 +83,14 @@ void LLNode_Insert(LListPtr List, char Where, LLNodePtr InsertPosition, VoidPtr 
     LLReport_Fail(ErrNullInsert);
     return;
   }
+  LL_CHECK_NODE(RowInsert, List, List->LListPtrHead != nullptr ? InsertPosition : nullptr);
   LLNodePtr Node = NewNode(List, NodeContent);
   if (Node == nullptr) {
     LLReport_Fail(ErrMemory);
     return;
   }
   if (List->LListPtrHead == nullptr) {
-    LinkOnly(List, Node);
-    List->LListLength++;
+    LLLink_AtHead(List, Node);
     return;
   }
   bool Before = Where == 0;
@@ -107,17 +104,10 @@ void LLNode_Insert(LListPtr List, char Where, LLNodePtr InsertPosition, VoidPtr 
     LLNode_AddAtTail(List, NodeContent);
     return;
   }
-  List->LListLength++;
   if (Before) {
-    Node->LLNodePtrPrev = InsertPosition->LLNodePtrPrev;
-    Node->LLNodePtrNext = InsertPosition;
-    InsertPosition->LLNodePtrPrev->LLNodePtrNext = Node;
-    InsertPosition->LLNodePtrPrev = Node;
+    LLLink_Before(List, InsertPosition, Node);
   } else {
-    Node->LLNodePtrPrev = InsertPosition;
-    Node->LLNodePtrNext = InsertPosition->LLNodePtrNext;
-    InsertPosition->LLNodePtrNext = Node;
-    Node->LLNodePtrNext->LLNodePtrPrev = Node;
+    LLLink_After(List, InsertPosition, Node);
   }
 }
 

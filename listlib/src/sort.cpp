@@ -13,6 +13,7 @@
 */
 #include <cstddef>
 
+#include "check.h"
 #include "heap.h"
 #include "llist.h"
 #include "report.h"
@@ -40,28 +41,59 @@ void InitTreeNode(BTreePtr Tree, LLNodePtr Node) {
   Tree->SortData = Node;
 }
 
-/* Hang Tree below the root where Order places it. */
+/* Start fetching what a comparison at Tree reads (its list node's
+** contents) and the tree nodes below it. */
+inline void FetchAhead(BTreePtr Tree) {
+  __builtin_prefetch(Tree->SortData->LLNodePtrContents);
+  __builtin_prefetch(Tree->BTreePrev);
+  __builtin_prefetch(Tree->BTreeNext);
+}
+
+/* Hang Tree below the root where Order places it.
+**
+** The descent mostly waits for memory: the next tree node, its list node
+** and the contents the callback reads.  Where the current tree node has
+** both children, which one comes next is known only when the callback
+** answers, so both are fetched ahead while it runs.  A node with one
+** child is part of a chain, which the processor follows well by itself
+** (already sorted input is all chain), and fetching there only costs. */
 void Place(BTreePtr BigDaddy, BTreePtr Tree, SortFunction Order) {
   VoidPtr Placed = Tree->SortData->LLNodePtrContents;
   BTreePtr Current = BigDaddy;
   for (;;) {
+    BTreePtr PrevSide = Current->BTreePrev;
+    BTreePtr NextSide = Current->BTreeNext;
+    if (PrevSide != nullptr && NextSide != nullptr) {
+      FetchAhead(PrevSide);
+      FetchAhead(NextSide);
+    }
     bool Before = Order(Placed, Current->SortData->LLNodePtrContents) != 0;
-    BTreePtr *Side = Before ? &Current->BTreePrev : &Current->BTreeNext;
-    if (*Side == nullptr) {
-      *Side = Tree;
+    LL_CHECK_AFTER_CALLBACK();
+    BTreePtr Side = Before ? PrevSide : NextSide;
+    if (Side == nullptr) {
+      if (Before) {
+        Current->BTreePrev = Tree;
+      } else {
+        Current->BTreeNext = Tree;
+      }
       Tree->BTreeParent = Current;
       return;
     }
-    Current = *Side;
+    Current = Side;
   }
 }
 
 /* Build the tree over the list in the block's Count nodes, the root first;
-** false when the links hold more nodes than the count says (there is then
-** no room for them), with the list untouched. */
+** false when the links do not hold exactly Count nodes (a caller changed
+** the count or the links), with the list untouched.  Links that hold more
+** would overrun the block; links that end early would leave the tail and
+** the count wrong after the relinking. */
 bool Build(LListPtr List, BTreePtr Block, int16_t Count, SortFunction Order) {
-  BTreePtr BigDaddy = &Block[0];
   LLNodePtr Node = List->LListPtrHead;
+  if (Node == nullptr) {
+    return false;
+  }
+  BTreePtr BigDaddy = &Block[0];
   InitTreeNode(BigDaddy, Node);
   int16_t Used = 1;
   for (Node = Node->LLNodePtrNext; Node != nullptr; Node = Node->LLNodePtrNext) {
@@ -72,7 +104,7 @@ bool Build(LListPtr List, BTreePtr Block, int16_t Count, SortFunction Order) {
     InitTreeNode(Tree, Node);
     Place(BigDaddy, Tree, Order);
   }
-  return true;
+  return Used == Count;
 }
 
 BTreePtr Leftmost(BTreePtr Tree) {
@@ -96,7 +128,8 @@ BTreePtr Successor(BTreePtr Tree) {
 }
 
 /* Relink the list nodes in the tree's order. */
-void Relink(LListPtr List, BTreePtr BigDaddy) {
+void LinkInTreeOrder(LListPtr List, BTreePtr BigDaddy) {
+  LL_CHECK_CHANGE(List);
   BTreePtr Tree = Leftmost(BigDaddy);
   List->LListPtrHead = Tree->SortData;
   LLNodePtr Previous = nullptr;
@@ -127,13 +160,17 @@ extern "C" void LList_Sort(LListPtr List, SortFunction Order) {
   if (Count <= 1) {
     return;
   }
+  LL_CHECK_LIST(RowSort, List);
   BTreePtr Block = NewTreeBlock(Count);
   if (Block == nullptr) {
     LLReport_Fail(ErrMemory);
     return;
   }
-  if (Build(List, Block, Count, Order)) {
-    Relink(List, &Block[0]);
+  LL_CHECK_WALK_BEGIN(RowSort, List);
+  bool Built = Build(List, Block, Count, Order);
+  LL_CHECK_WALK_END();
+  if (Built) {
+    LinkInTreeOrder(List, &Block[0]);
   } else {
     LLReport_Fail(ErrMemory);
   }
