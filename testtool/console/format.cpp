@@ -39,14 +39,14 @@ struct ArgumentsType {
 };
 using Arguments = ArgumentsType;
 
-/* One conversion: "%", flags, width, precision, conversion letter. */
-struct SpecType {
+/* One directive: "%", flags, width, precision, conversion letter. */
+struct DirectiveType {
   bool Left = false;
   std::size_t Width = 0;
   int Precision = -1; /* -1: none given */
   char Conversion = 0;
 };
-using Spec = SpecType;
+using Directive = DirectiveType;
 
 int ReadCount(const char *&At, Arguments &A) {
   if (*At == '*') {
@@ -61,48 +61,48 @@ int ReadCount(const char *&At, Arguments &A) {
   return Count;
 }
 
-/* At points just past the "%"; returns the position after the spec. */
-const char *ReadSpec(const char *At, Spec &S, Arguments &A) {
+/* At points just past the "%"; returns the position after the directive. */
+const char *ReadDirective(const char *At, Directive &D, Arguments &A) {
   while (*At == '-') {
-    S.Left = true;
+    D.Left = true;
     At++;
   }
   int Width = ReadCount(At, A);
   if (Width < 0) { /* a negative "*" width means "-" */
-    S.Left = true;
+    D.Left = true;
     Width = -Width;
   }
-  S.Width = static_cast<std::size_t>(Width);
+  D.Width = static_cast<std::size_t>(Width);
   if (*At == '.') {
     At++;
-    S.Precision = ReadCount(At, A);
-    if (S.Precision < 0) {
-      S.Precision = -1; /* a negative "*" precision counts as none */
+    D.Precision = ReadCount(At, A);
+    if (D.Precision < 0) {
+      D.Precision = -1; /* a negative "*" precision counts as none */
     }
   }
-  S.Conversion = *At;
+  D.Conversion = *At;
   return *At != '\0' ? At + 1 : At;
 }
 
-/* Text padded with blanks to the spec's width. */
-void PutField(Pending &Out, const Spec &S, const char *Text, std::size_t Length) {
-  std::size_t Padding = S.Width > Length ? S.Width - Length : 0;
-  if (!S.Left) {
+/* Text padded with blanks to the directive's width. */
+void PutField(Pending &Out, const Directive &D, const char *Text, std::size_t Length) {
+  std::size_t Padding = D.Width > Length ? D.Width - Length : 0;
+  if (!D.Left) {
     PutBlanks(Out, Padding);
   }
   Put(Out, Text, Length);
-  if (S.Left) {
+  if (D.Left) {
     PutBlanks(Out, Padding);
   }
 }
 
-void PutString(Pending &Out, const Spec &S, const char *Text) {
+void PutString(Pending &Out, const Directive &D, const char *Text) {
   std::size_t Length =
-      S.Precision < 0 ? std::strlen(Text) : strnlen(Text, static_cast<std::size_t>(S.Precision));
-  PutField(Out, S, Text, Length);
+      D.Precision < 0 ? std::strlen(Text) : strnlen(Text, static_cast<std::size_t>(D.Precision));
+  PutField(Out, D, Text, Length);
 }
 
-void PutDecimal(Pending &Out, const Spec &S, int Value) {
+void PutDecimal(Pending &Out, const Directive &D, int Value) {
   /* Sign, zeros up to the precision, digits: at most the precision plus
   ** the 10 digits and the sign of an int. */
   char Digits[16];
@@ -113,11 +113,11 @@ void PutDecimal(Pending &Out, const Spec &S, int Value) {
     Magnitude /= 10;
   }
   std::size_t Shown = sizeof Digits - At;
-  std::size_t Fewest = S.Precision < 0 ? 1 : static_cast<std::size_t>(S.Precision);
+  std::size_t Fewest = D.Precision < 0 ? 1 : static_cast<std::size_t>(D.Precision);
   std::size_t Zeros = Fewest > Shown ? Fewest - Shown : 0;
   std::size_t Length = (Value < 0 ? 1 : 0) + Zeros + Shown;
-  std::size_t Padding = S.Width > Length ? S.Width - Length : 0;
-  if (!S.Left) {
+  std::size_t Padding = D.Width > Length ? D.Width - Length : 0;
+  if (!D.Left) {
     PutBlanks(Out, Padding);
   }
   if (Value < 0) {
@@ -127,22 +127,22 @@ void PutDecimal(Pending &Out, const Spec &S, int Value) {
     Put(Out, "0", 1);
   }
   Put(Out, Digits + At, Shown);
-  if (S.Left) {
+  if (D.Left) {
     PutBlanks(Out, Padding);
   }
 }
 
-void PutConversion(Pending &Out, const Spec &S, Arguments &A) {
-  switch (S.Conversion) {
+void PutConversion(Pending &Out, const Directive &D, Arguments &A) {
+  switch (D.Conversion) {
   case 's':
-    PutString(Out, S, va_arg(A.Args, const char *));
+    PutString(Out, D, va_arg(A.Args, const char *));
     break;
   case 'd':
-    PutDecimal(Out, S, va_arg(A.Args, int));
+    PutDecimal(Out, D, va_arg(A.Args, int));
     break;
   case 'c': {
     char Character = static_cast<char>(va_arg(A.Args, int));
-    PutField(Out, S, &Character, 1);
+    PutField(Out, D, &Character, 1);
     break;
   }
   case '%':
@@ -168,9 +168,9 @@ void FormatText(TextWriter Write, const char *Format, va_list Args) {
       break;
     }
     Put(Out, At, static_cast<std::size_t>(Percent - At));
-    Spec S;
-    At = ReadSpec(Percent + 1, S, A);
-    PutConversion(Out, S, A);
+    Directive D;
+    At = ReadDirective(Percent + 1, D, A);
+    PutConversion(Out, D, A);
   }
   va_end(A.Args);
   Flush(Out);
