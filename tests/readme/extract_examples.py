@@ -34,6 +34,19 @@ def blocks(lines):
         sys.exit(f"line {start}: a fenced block is not closed")
 
 
+def write_if_changed(path, text):
+    """Leave a file that already holds text alone, so that a configure
+    does not rebuild examples that did not change."""
+    try:
+        with open(path, encoding="utf-8") as handle:
+            if handle.read() == text:
+                return
+    except FileNotFoundError:
+        pass
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text)
+
+
 def main():
     readme, outdir = sys.argv[1], sys.argv[2]
     with open(readme, encoding="utf-8") as handle:
@@ -52,13 +65,11 @@ def main():
     for number, (kind, start, code, output) in enumerate(examples, start=1):
         if output is None:
             sys.exit(f"{readme}:{start}: the example is not followed by a ```text block of what it prints")
-        with open(os.path.join(outdir, f"example_{number}.{kind}"), "w", encoding="utf-8") as out:
-            out.write(f"#line {start + 1} \"{os.path.abspath(readme)}\"\n{code}")
-        with open(os.path.join(outdir, f"example_{number}.out"), "w", encoding="utf-8") as out:
-            out.write(output)
+        source = f"#line {start + 1} \"{os.path.abspath(readme)}\"\n{code}"
+        write_if_changed(os.path.join(outdir, f"example_{number}.{kind}"), source)
+        write_if_changed(os.path.join(outdir, f"example_{number}.out"), output)
         manifest.append(f"{number} {kind} {start}\n")
-    with open(os.path.join(outdir, "examples.txt"), "w", encoding="utf-8") as out:
-        out.writelines(manifest)
+    write_if_changed(os.path.join(outdir, "examples.txt"), "".join(manifest))
 
 
 if __name__ == "__main__":
