@@ -1,7 +1,7 @@
 #include "commands.h"
 
-#include "console/console.h"
 #include "console/cp437.h"
+#include "console/transcript.h"
 #include "display.h"
 #include "menu.h"
 #include "mirror.h"

@@ -1,7 +1,8 @@
 #include "display.h"
 
-#include "console/console.h"
 #include "console/cp437.h"
+#include "console/input.h"
+#include "console/output.h"
 #include "mirror.h"
 #include "records.h"
 

@@ -1,7 +1,9 @@
 #include "menu.h"
 
-#include "console/console.h"
 #include "console/cp437.h"
+#include "console/input.h"
+#include "console/output.h"
+#include "console/transcript.h"
 #include "mirror.h"
 
 const char MenuItem[MenuRows][MenuLabelSize] = {

@@ -2,8 +2,10 @@
 
 #include <cstdarg>
 
-#include "console/console.h"
+#include "console/input.h"
 #include "console/number.h"
+#include "console/output.h"
+#include "console/transcript.h"
 
 namespace {
 

@@ -13,6 +13,9 @@ namespace {
 
 SessionLocals Locals;
 
+/* The transcript file, in the current directory. */
+constexpr char TranscriptName[] = "TOLMARK";
+
 /* The top and bottom border of both boxes. */
 constexpr auto BoxBorder =
     "█════════════════════════════════════════════════════════════════════════════█\n"_cp437;
@@ -121,7 +124,7 @@ int RunSession(ConsoleDevice *Device) {
   ShowBox(WelcomeBox, sizeof WelcomeBox / sizeof WelcomeBox[0]);
   int Status = 0;
   if (StartupPause()) {
-    if (Con_OpenTranscript()) {
+    if (Con_OpenTranscript(TranscriptName)) {
       StartUp();
       CommandLoop();
       ShutDown();

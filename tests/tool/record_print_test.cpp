@@ -19,7 +19,7 @@ class Printed : public ::testing::Test {
 protected:
   void SetUp() override {
     Con_Begin(&Device);
-    ASSERT_TRUE(Con_OpenTranscript());
+    ASSERT_TRUE(Con_OpenTranscript("TOLMARK"));
   }
   void TearDown() override { Con_Finish(); }
 
