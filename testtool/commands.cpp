@@ -2,11 +2,11 @@
 
 #include "console/cp437.h"
 #include "console/transcript.h"
+#include "data_list.h"
 #include "display.h"
 #include "menu.h"
 #include "mirror.h"
 #include "records.h"
-#include "session.h"
 
 namespace {
 

@@ -6,11 +6,7 @@
 #define TESTTOOL_SESSION_H
 
 #include "console/device.h"
-#include "llist.h"
-
-/* The tool's one list; null while none exists.  Only CreateList sets it
-** and only DeleteList clears it; the handlers pass it on unchanged. */
-extern LListPtr DataList;
+#include "data_list.h"
 
 /*
 ** Welcome box and pause, transcript "TOLMARK" opened for appending, then
