@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/memory_device.h"
 #include "heap.h"
+#include "memory_device.h"
 #include "record_heap.h"
 #include "session.h"
 

@@ -8,8 +8,8 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/memory_device.h"
 #include "display.h"
+#include "memory_device.h"
 #include "record_heap.h"
 #include "records.h"
 

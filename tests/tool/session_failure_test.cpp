@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "console/memory_device.h"
 #include "heap.h"
+#include "memory_device.h"
 #include "record_heap.h"
 #include "session.h"
 

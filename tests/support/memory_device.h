@@ -3,8 +3,8 @@
 ** text, the console output and the transcript are kept in strings.  It
 ** lets tests and the fuzzer run the tool's logic without a terminal.
 */
-#ifndef TESTTOOL_CONSOLE_MEMORY_DEVICE_H
-#define TESTTOOL_CONSOLE_MEMORY_DEVICE_H
+#ifndef TESTS_SUPPORT_MEMORY_DEVICE_H
+#define TESTS_SUPPORT_MEMORY_DEVICE_H
 
 #include <cerrno>
 #include <cstddef>
@@ -95,4 +95,4 @@ private:
   std::string OpenedName;
 };
 
-#endif /* TESTTOOL_CONSOLE_MEMORY_DEVICE_H */
+#endif /* TESTS_SUPPORT_MEMORY_DEVICE_H */
