@@ -9,10 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "heap.h"
 #include "memory_device.h"
-#include "record_heap.h"
 #include "session.h"
+#include "tool_heap.h"
 
 namespace {
 
@@ -56,9 +55,6 @@ void *RecordAlloc(std::size_t Size) {
   return EitherPlan.Fails() ? nullptr : Allocate(RecordPlan, Size);
 }
 
-const LLHeapHooks LibraryHooks = {LibraryAlloc, Release};
-const RecordHeapHooks RecordHooks = {RecordAlloc, Release};
-
 class FailingHeap : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -66,13 +62,9 @@ protected:
     LibraryPlan = AllocPlan{};
     RecordPlan = AllocPlan{};
     EitherPlan = AllocPlan{};
-    LLHeap_SetHooks(&LibraryHooks);
-    SetRecordHeapHooks(&RecordHooks);
+    InstallToolHeap(LibraryAlloc, RecordAlloc, Release);
   }
-  void TearDown() override {
-    SetRecordHeapHooks(nullptr);
-    LLHeap_SetHooks(nullptr);
-  }
+  void TearDown() override { RemoveToolHeap(); }
 
   // Runs one session on Input; its transcript, after checking that every
   // block was given back.
