@@ -104,8 +104,7 @@ void FindRecordByNumber(SessionLocals &L) {
 /* The name is asked for once; a name longer than 20 characters finds the
 ** record named by its first 20. */
 void FindRecordByName(SessionLocals &L) {
-  if (!AskWord(PromptField, L.FindName, sizeof L.FindName, "%s",
-               "Enter name to find ───> "_cp437)) {
+  if (!AskWord(L.FindName, sizeof L.FindName, "%s", "Enter name to find ───> "_cp437)) {
     return;
   }
   L.PtrData = LLNode_FindData(DataList, L.FindName, FindDataName);

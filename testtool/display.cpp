@@ -10,7 +10,7 @@ namespace {
 
 /* The pause after a command, with its own transcript line; any key. */
 void AfterCommandPause() {
-  MirrorPrompt(PromptField, PauseText);
+  MirrorPrompt(PauseText);
   if (Con_ReadKey().Kind != KeyEnd) {
     Con_Printf("\n");
   }

@@ -56,7 +56,7 @@ void DisplayMenu() {
 int16_t MenuSelection() {
   unsigned char SelectedChar = ' ';
   while (!IsMenuKey(SelectedChar)) {
-    ShowPrompt(PromptField, "%s", SelectionPrompt);
+    ShowPrompt("%s", SelectionPrompt);
     Key Typed = ReadCharKey();
     if (Typed.Kind == KeyEnd) {
       return SelectionEnd;

@@ -63,7 +63,7 @@ void ShowBox(const char *const *Lines, std::size_t Count) {
 
 /* The start-up pause, console only, any key; false at the end of input. */
 bool StartupPause() {
-  ShowPrompt(PromptField, "%s", PauseText);
+  ShowPrompt("%s", PauseText);
   if (Con_ReadKey().Kind == KeyEnd) {
     return false;
   }
