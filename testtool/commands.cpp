@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "command_list.h"
 #include "console/cp437.h"
 #include "console/transcript.h"
 #include "data_list.h"
@@ -129,29 +130,12 @@ struct CommandType {
   bool NeedsList; /* refused by the list gate while no list exists */
 };
 
-/* Indexed by selection: key "A" is 0, key "T" is 19. */
-constexpr CommandType Commands[] = {
-    {CreateList, false},           /* A */
-    {DeleteList, true},            /* B */
-    {SortListByName, true},        /* C */
-    {SortListByNumber, true},      /* D */
-    {AddRecordAtHead, true},       /* E */
-    {AddRecordAtTail, true},       /* F */
-    {InsertRecordBefore, true},    /* G */
-    {InsertRecordAfter, true},     /* H */
-    {DeleteHead, true},            /* I */
-    {DeleteTail, true},            /* J */
-    {DeleteRecord, true},          /* K */
-    {SwapRecords, true},           /* L */
-    {MoveRecordBefore, true},      /* M */
-    {MoveRecordAfter, true},       /* N */
-    {PromoteRecord, true},         /* O */
-    {DemoteRecord, true},          /* P */
-    {FindRecordByNumber, true},    /* Q */
-    {FindRecordByName, true},      /* R */
-    {FindRecordBySubscript, true}, /* S */
-    {ExitSession, false},          /* T */
-};
+/* Indexed by selection: key "A" is 0, key "T" is 19, as the menu's labels
+** are, both being made from the one list of commands. */
+#define COMMAND_ENTRY(Label, Handler, NeedsList) {Handler, NeedsList},
+constexpr CommandType Commands[] = {TOOL_COMMANDS(COMMAND_ENTRY)};
+#undef COMMAND_ENTRY
+/* A command for every row of the menu: one more would not fit MenuItem. */
 static_assert(sizeof Commands / sizeof Commands[0] == MenuRows);
 
 } // namespace
