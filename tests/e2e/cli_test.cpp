@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -148,6 +149,36 @@ TEST(LltestCommandLine, AnyOtherArgumentIsRefusedByName) {
     EXPECT_EQ(Refused.Out, "");
     EXPECT_FALSE(Refused.TranscriptMade);
   }
+}
+
+// With --echo a piped run shows each answer right after its question, as
+// the word the question took, on a line of its own; nothing else on the
+// console changes, and the transcript is the same.
+TEST(LltestCommandLine, EchoShowsEachPipedAnswerAfterItsQuestion) {
+  const std::string Script = "xAxEbob abc 7\nxRbob\nxT";
+  const ToolRun Plain = RunTool({}, Script);
+  const ToolRun Echoed = RunTool({"--echo"}, Script);
+  ASSERT_TRUE(ExitedWith(Plain, 0)) << StatusText(Plain);
+  ASSERT_TRUE(ExitedWith(Echoed, 0)) << StatusText(Echoed);
+  EXPECT_TRUE(Echoed.Transcript == Plain.Transcript);
+  const struct {
+    const char *Question;
+    const char *Answer;
+  } Answers[] = {
+      {"Enter name to insert  ───> ", "bob"},
+      {"Enter number to insert ───> ", "abc"},
+      {"Enter number to insert ───> ", "7"},
+      {"Enter name to find ───> ", "bob"},
+  };
+  std::string Expected = Plain.Out;
+  std::size_t At = 0;
+  for (const auto &Asked : Answers) {
+    At = Expected.find(Asked.Question, At);
+    ASSERT_NE(At, std::string::npos) << Asked.Question;
+    At += std::strlen(Asked.Question);
+    Expected.insert(At, std::string(Asked.Answer) + "\n");
+  }
+  EXPECT_EQ(Echoed.Out, Expected);
 }
 
 #ifdef HEAP_SHIM_PATH

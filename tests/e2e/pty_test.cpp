@@ -133,7 +133,8 @@ public:
     }
   }
 
-  bool Start() {
+  // Starts the tool, with Option as its one argument when given.
+  bool Start(const char *Option = nullptr) {
     if (Folder.empty())
       return false;
     winsize Size{};
@@ -155,7 +156,7 @@ public:
       setrlimit(RLIMIT_CORE, &NoCore);
       if (login_tty(Slave) != 0 || chdir(Folder.c_str()) != 0)
         _exit(127);
-      execl(LLTEST_PATH, LLTEST_PATH, static_cast<char *>(nullptr));
+      execl(LLTEST_PATH, LLTEST_PATH, Option, static_cast<char *>(nullptr));
       _exit(127);
     }
     return true;
@@ -488,6 +489,20 @@ TEST(LltestOnTerminal, TypedAheadInOneWriteIsTakenAsOnAPipe) {
                 TrArrow + " Ann\n" + "Enter number to insert " + TrArrow + " 6\n" +
                 "AFTER  Data - count=2 Head = Bob                   Tail = Ann                 \n" +
                 Heading + Bob + Ann + TrPause + TrSelection("T = Exit"));
+}
+
+// The terminal echoes what is typed, so --echo adds nothing there.
+TEST(LltestOnTerminal, EchoAddsNothingOnATerminal) {
+  Terminal T;
+  ASSERT_TRUE(T.Start("--echo"));
+  ASSERT_NO_FATAL_FAILURE(PassStartUp(T));
+  ASSERT_NO_FATAL_FAILURE(Select(T, "a", "List is EMPTY\n"));
+  ASSERT_NO_FATAL_FAILURE(PassPause(T, " "));
+  ASSERT_NO_FATAL_FAILURE(Select(T, "e", NamePrompt));
+  T.Send("alice\r");
+  std::string Between;
+  ASSERT_TRUE(T.WaitFor(NumberPrompt, &Between));
+  EXPECT_EQ(Between, "alice\n");
 }
 
 // Ctrl-\ quits at once, as it does by default, with the terminal's mode

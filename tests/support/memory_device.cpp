@@ -91,3 +91,5 @@ int MemoryDevice::CloseTranscript() {
 void MemoryDevice::WriteError(const char *Bytes, std::size_t Count) {
   ErrorText.append(Bytes, Count);
 }
+
+bool MemoryDevice::EchoesWords() { return Options.EchoWords; }

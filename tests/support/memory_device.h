@@ -27,6 +27,8 @@ struct MemoryDeviceOptions {
   /* Whether the input counts as a terminal: then a wait for a byte runs
   ** out between the bursts of the input. */
   bool InputIsTerminal = false;
+  /* Whether the words read are echoed on the console. */
+  bool EchoWords = false;
   /* A terminating signal arrives once this many input bytes have been
   ** read; never by default. */
   std::size_t InterruptAfter = static_cast<std::size_t>(-1);
@@ -53,6 +55,7 @@ public:
   int FlushTranscript() override;
   int CloseTranscript() override;
   void WriteError(const char *Bytes, std::size_t Count) override;
+  bool EchoesWords() override;
 
   /* A terminating signal arrives now. */
   void Interrupt() { Signalled = true; }

@@ -153,6 +153,20 @@ TEST(ConsoleWords, InputIsDecodedFromUtf8) {
   EXPECT_EQ(AllWords(Session), (std::vector<std::string>{"caf\x82", "?", "x?y", "\xFFz", "\xE2"}));
 }
 
+TEST(ConsoleWords, EchoedWordIsTheWordAsKeptOnALineOfItsOwn) {
+  MemoryDeviceOptions Echo;
+  Echo.EchoWords = true;
+  ConsoleSession Session(std::string(50, 'n') + " 7\n", Echo);
+  Con_Printf("number? ");
+  EXPECT_EQ(Session.Word(NumberBuffer), std::string(NumWordMax, 'n'));
+  Con_Printf("number? ");
+  EXPECT_EQ(Session.Word(NumberBuffer), "7");
+  Con_Printf("number? ");
+  EXPECT_EQ(Session.Word(NumberBuffer), "<end>");
+  EXPECT_EQ(Session.Device.Console(),
+            "number? " + std::string(NumWordMax, 'n') + "\nnumber? 7\nnumber? ");
+}
+
 TEST(ConsoleWords, SignalEndsTheSessionEvenWithWordsLeft) {
   ConsoleSession Session("one two\n");
   EXPECT_EQ(Session.Word(), "one");

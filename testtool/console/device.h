@@ -39,6 +39,11 @@ struct ConsoleDevice {
 
   /* Text for standard error, written at once. */
   virtual void WriteError(const char *Bytes, std::size_t Count) = 0;
+
+  /* True when each word read should also be shown on the console, as a
+  ** terminal would have echoed it; a device that never asks for it need
+  ** not say so. */
+  virtual bool EchoesWords() { return false; }
 };
 
 #endif /* TESTTOOL_CONSOLE_DEVICE_H */

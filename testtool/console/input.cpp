@@ -283,6 +283,10 @@ bool Con_ReadWord(char *Buffer, std::size_t Size) {
     std::size_t Kept = Length < Size - 1 ? Length : Size - 1;
     std::memcpy(Buffer, Word, Kept);
     Buffer[Kept] = '\0';
+    /* After its prompt, as the typed line would have stood there. */
+    if (State.Device->EchoesWords()) {
+      Con_Printf("%s\n", Buffer);
+    }
   }
   State.NextWord += Length + 1;
   return true;

@@ -63,7 +63,9 @@ void Con_KeyText(unsigned char Code, char Text[3]);
 ** sequence cut short ends before the byte that cannot belong to it, and a
 ** lone ESC is a separator by itself.  Returns false, with Buffer empty,
 ** when no word can be read.  Words are kept from the line at most
-** NameWordMax characters long, so a larger buffer gets no more. */
+** NameWordMax characters long, so a larger buffer gets no more.  When the
+** device echoes words, the word as kept is also written to the console,
+** with a line end. */
 bool Con_ReadWord(char *Buffer, std::size_t Size);
 
 /* The one test that the session is over: true once the input has ended or

@@ -155,7 +155,7 @@ void RaiseWithDefaultAction(int Signal) {
   sigprocmask(SIG_UNBLOCK, &Only, nullptr);
 }
 
-PosixDevice::PosixDevice() {
+PosixDevice::PosixDevice(bool EchoWords) : EchoWords(EchoWords) {
   InputIsTerminal = isatty(STDIN_FILENO) == 1;
   OutputIsTerminal = isatty(STDOUT_FILENO) == 1;
   if (InputIsTerminal && tcgetattr(STDIN_FILENO, &CookedMode) != 0) {
@@ -261,6 +261,8 @@ int PosixDevice::ReadByteWithin(int Millis) {
 }
 
 bool PosixDevice::Interrupted() { return Signalled != 0; }
+
+bool PosixDevice::EchoesWords() { return EchoWords && !InputIsTerminal; }
 
 int PosixDevice::EndSignal() const { return Signalled; }
 

@@ -32,7 +32,9 @@ void RaiseWithDefaultAction(int Signal);
 
 class PosixDevice final : public ConsoleDevice {
 public:
-  PosixDevice();
+  /* With EchoWords, the words read are shown on the console when the
+  ** input is not a terminal (which echoes them itself). */
+  explicit PosixDevice(bool EchoWords = false);
   ~PosixDevice() override;
   PosixDevice(const PosixDevice &) = delete;
   PosixDevice &operator=(const PosixDevice &) = delete;
@@ -50,6 +52,7 @@ public:
   int FlushTranscript() override;
   int CloseTranscript() override;
   void WriteError(const char *Bytes, std::size_t Count) override;
+  bool EchoesWords() override;
 
   /* The terminating signal that ended the session, or 0: the first of
   ** SIGINT, SIGTERM and SIGHUP that arrived. */
@@ -62,6 +65,7 @@ private:
 
   bool InputIsTerminal = false;
   bool OutputIsTerminal = false;
+  bool EchoWords = false;
   bool InputEnded = false;
   unsigned char InBuffer[4096];
   std::size_t InAt = 0;
