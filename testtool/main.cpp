@@ -1,8 +1,10 @@
 // lltest: the interactive test tool of the list library, on the real
 // console (standard input and output) with the transcript in the current
 // directory.
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "console/posix_device.h"
@@ -62,6 +64,24 @@ int RunOnConsole(bool EchoWords) {
   return Status;
 }
 
+/* A closed standard descriptor would be taken by the next file the tool
+** opens (its wake pipe, the transcript), which would then be read as the
+** input or written with error lines: each closed one of 0, 1 and 2 is
+** opened on /dev/null first. */
+void OpenClosedStandardDescriptors() {
+  for (int Fd = STDIN_FILENO; Fd <= STDERR_FILENO; Fd++) {
+    if (fcntl(Fd, F_GETFD) != -1 || errno != EBADF) {
+      continue;
+    }
+    /* The lowest free descriptor: Fd itself, as those below it are open. */
+    int Opened = open("/dev/null", O_RDWR);
+    if (Opened >= 0 && Opened != Fd) {
+      dup2(Opened, Fd);
+      close(Opened);
+    }
+  }
+}
+
 bool Is(const char *Argument, const char *Option) { return std::strcmp(Argument, Option) == 0; }
 
 /* The options that print a text instead of running a session. */
@@ -75,6 +95,7 @@ bool PrintsText(const char *Argument) {
 ** and --version says what is printed; without either a session runs, with
 ** --echo showing the answers it reads. */
 int main(int argc, char **argv) {
+  OpenClosedStandardDescriptors();
   bool EchoWords = false;
   const char *Print = nullptr;
   for (int i = 1; i < argc; i++) {

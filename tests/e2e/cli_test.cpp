@@ -3,109 +3,18 @@
 // from the k-th on, for every k the session reaches).  Every run has a
 // fresh folder and a time limit; a run that hangs is killed and fails.
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "llist.h"
-
-#ifndef LLTEST_PATH
-#error "LLTEST_PATH must name the lltest executable"
-#endif
+#include "tool_run.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path &Path) {
-  std::ifstream In(Path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(In), {});
-}
-
-struct ToolRunType {
-  bool TimedOut = false;
-  int Status = 0; // as from waitpid
-  std::string Out;
-  std::string Err;
-  std::string Transcript;
-  bool TranscriptMade = false;
-};
-using ToolRun = ToolRunType;
-
-// lltest with Arguments and the environment settings Env, in a fresh
-// folder, standard input from Input.
-ToolRun RunTool(const std::vector<std::string> &Arguments, const std::string &Input,
-                const std::vector<std::pair<std::string, std::string>> &Env = {}) {
-  char Template[] = "/tmp/lltest_cli_XXXXXX";
-  const fs::path Folder = mkdtemp(Template);
-  std::ofstream(Folder / "in", std::ios::binary) << Input;
-  pid_t Child = fork();
-  if (Child == 0) {
-    if (chdir(Folder.c_str()) != 0) {
-      _exit(127);
-    }
-    int In = open("in", O_RDONLY);
-    int Out = open("out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int Err = open("err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (In < 0 || Out < 0 || Err < 0 || dup2(In, 0) < 0 || dup2(Out, 1) < 0 || dup2(Err, 2) < 0) {
-      _exit(127);
-    }
-    for (const auto &[Name, Value] : Env) {
-      setenv(Name.c_str(), Value.c_str(), 1);
-    }
-    std::vector<char *> Argv{const_cast<char *>(LLTEST_PATH)};
-    for (const std::string &Argument : Arguments) {
-      Argv.push_back(const_cast<char *>(Argument.c_str()));
-    }
-    Argv.push_back(nullptr);
-    execv(LLTEST_PATH, Argv.data());
-    _exit(127);
-  }
-  ToolRun Result;
-  auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (waitpid(Child, &Result.Status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > Deadline) {
-      kill(Child, SIGKILL);
-      waitpid(Child, &Result.Status, 0);
-      Result.TimedOut = true;
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  Result.Out = ReadFile(Folder / "out");
-  Result.Err = ReadFile(Folder / "err");
-  Result.TranscriptMade = fs::exists(Folder / "TOLMARK");
-  Result.Transcript = ReadFile(Folder / "TOLMARK");
-  fs::remove_all(Folder);
-  return Result;
-}
-
-bool ExitedWith(const ToolRun &R, int Status) {
-  return !R.TimedOut && WIFEXITED(R.Status) && WEXITSTATUS(R.Status) == Status;
-}
-
-std::string StatusText(const ToolRun &R) {
-  if (R.TimedOut) {
-    return "timed out";
-  }
-  if (WIFSIGNALED(R.Status)) {
-    return "killed by signal " + std::to_string(WTERMSIG(R.Status)) + "; stderr: " + R.Err;
-  }
-  return "exit status " + std::to_string(WEXITSTATUS(R.Status)) + "; stderr: " + R.Err;
-}
 
 const std::string WelcomeTitle = "WELCOME to the WORLD of LINKED LISTS!";
 

@@ -1,0 +1,51 @@
+// lltest when the world around it misbehaves: standard descriptors closed
+// at the start, signals ignored at the start, input that cannot be read,
+// writes that are stuck when a signal comes, and two runs appending to one
+// transcript at once.
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tool_run.h"
+
+namespace {
+
+const std::string PauseText = ".............................. Key for Menu";
+const std::string MenuHeading = "MENU SELECTIONS";
+
+// With standard input closed the start-up pause meets the end of input at
+// once.  With standard output and error closed, the line that tells of a
+// transcript that cannot be written goes nowhere, and the session reads
+// on (past the first piece of input it took in) to its end.
+TEST(LltestOutside, ClosedStandardDescriptorsAreOpenedOnTheNullDevice) {
+  {
+    ToolChild Run;
+    Run.Closed = {STDIN_FILENO};
+    WriteFile(Run.Folder / Run.InputFile, "");
+    ASSERT_TRUE(Run.Start());
+    const ToolRun R = Run.Finish();
+    EXPECT_TRUE(ExitedWith(R, 0)) << StatusText(R);
+    EXPECT_EQ(R.Out.rfind(PauseText), R.Out.size() - PauseText.size()) << "ends at the pause";
+    EXPECT_EQ(R.Out.find(MenuHeading), std::string::npos);
+    EXPECT_FALSE(R.TranscriptMade);
+  }
+  {
+    ToolChild Run;
+    Run.Closed = {STDOUT_FILENO, STDERR_FILENO};
+    std::string Input = "xA";
+    for (int i = 0; i < 3000; i++) {
+      Input += "xA";
+    }
+    WriteFile(Run.Folder / Run.InputFile, Input + "xT");
+    fs::create_symlink("/dev/full", Run.Folder / "TOLMARK");
+    ASSERT_TRUE(Run.Start());
+    const ToolRun R = Run.Finish();
+    EXPECT_TRUE(ExitedWith(R, 1)) << StatusText(R);
+  }
+}
+
+} // namespace
