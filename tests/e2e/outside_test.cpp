@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,27 @@ TEST(LltestOutside, ClosedStandardDescriptorsAreOpenedOnTheNullDevice) {
     ASSERT_TRUE(Run.Start());
     const ToolRun R = Run.Finish();
     EXPECT_TRUE(ExitedWith(R, 1)) << StatusText(R);
+  }
+}
+
+// A signal ignored when the tool starts (under nohup, say) stays ignored:
+// sent once the tool waits at its first pause, it changes nothing, and the
+// session goes on to its Exit.
+TEST(LltestOutside, SignalsIgnoredAtTheStartStayIgnored) {
+  for (int Number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
+    SCOPED_TRACE(strsignal(Number));
+    ToolChild Run;
+    Run.Ignored = {Number};
+    Run.InputPipe = true;
+    Run.OutputPipe = true;
+    ASSERT_TRUE(Run.Start());
+    ASSERT_TRUE(Run.WaitForOutput(PauseText));
+    Run.Signal(Number);
+    ASSERT_EQ(write(Run.Input, "xT", 2), 2);
+    Run.CloseInput();
+    const ToolRun R = Run.Finish();
+    EXPECT_TRUE(ExitedWith(R, 0)) << StatusText(R);
+    EXPECT_NE(R.Transcript.find("T = Exit\n"), std::string::npos);
   }
 }
 

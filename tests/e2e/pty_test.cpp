@@ -156,6 +156,10 @@ public:
       setrlimit(RLIMIT_CORE, &NoCore);
       if (login_tty(Slave) != 0 || chdir(Folder.c_str()) != 0)
         _exit(127);
+      // The tool keeps a signal ignored that it was started with, so it
+      // gets each with its default, whatever this process has.
+      for (int Number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP})
+        signal(Number, SIG_DFL);
       execl(LLTEST_PATH, LLTEST_PATH, Option, static_cast<char *>(nullptr));
       _exit(127);
     }

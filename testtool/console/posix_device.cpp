@@ -54,12 +54,23 @@ void OnEndSignal(int Signal) {
   errno = Saved;
 }
 
+/* Catch Signal with Handler; what it had before goes to Previous.  A
+** signal that was ignored when the tool started (under nohup, or in a
+** background job of a shell without job control) is left ignored. */
 void Install(int Signal, void (*Handler)(int), struct sigaction *Previous) {
+  struct sigaction Before = {};
+  sigaction(Signal, nullptr, &Before);
+  if (Previous != nullptr) {
+    *Previous = Before;
+  }
+  if (Before.sa_handler == SIG_IGN) {
+    return;
+  }
   struct sigaction Action = {};
   Action.sa_handler = Handler;
   sigemptyset(&Action.sa_mask);
   Action.sa_flags = 0; /* no SA_RESTART: a blocked read must wake */
-  sigaction(Signal, &Action, Previous);
+  sigaction(Signal, &Action, nullptr);
 }
 
 /* Let Signal, caught by Handler, take its default course (stop or quit),
