@@ -134,5 +134,5 @@ int RunSession(ConsoleDevice *Device) {
     }
   }
   Con_Finish();
-  return Con_TranscriptLost() ? 1 : Status;
+  return Con_TranscriptLost() || Con_InputFailed() ? 1 : Status;
 }

@@ -70,4 +70,17 @@ TEST(LltestOutside, SignalsIgnoredAtTheStartStayIgnored) {
   }
 }
 
+// Input that cannot be read (a directory) ends the session as the end of
+// input does, here at the start-up pause, and is told; the status is 1.
+TEST(LltestOutside, ReadErrorIsToldAndEndsTheSession) {
+  ToolChild Run;
+  Run.InputFile = "/";
+  ASSERT_TRUE(Run.Start());
+  const ToolRun R = Run.Finish();
+  EXPECT_TRUE(ExitedWith(R, 1)) << StatusText(R);
+  EXPECT_EQ(R.Err, "lltest: cannot read standard input: Is a directory\n");
+  EXPECT_EQ(R.Out.rfind(PauseText), R.Out.size() - PauseText.size()) << "ends at the pause";
+  EXPECT_FALSE(R.TranscriptMade);
+}
+
 } // namespace

@@ -33,7 +33,10 @@ int MemoryDevice::Take() {
   if (ReadAt >= Options.InterruptAfter) {
     Signalled = true;
   }
-  if (Signalled || ReadAt >= Input.size()) {
+  if (ReadAt >= Options.ReadFailsAfter) {
+    ReadFailed = true;
+  }
+  if (Signalled || ReadFailed || ReadAt >= Input.size()) {
     return -1;
   }
   return static_cast<unsigned char>(Input[ReadAt++]);
@@ -54,6 +57,8 @@ int MemoryDevice::ReadByteWithin(int) {
 }
 
 bool MemoryDevice::Interrupted() { return Signalled; }
+
+int MemoryDevice::InputError() { return ReadFailed ? Options.ReadError : 0; }
 
 void MemoryDevice::WriteConsole(const char *Bytes, std::size_t Count) {
   ConsoleText.append(Bytes, Count);

@@ -29,6 +29,10 @@ struct MemoryDeviceOptions {
   bool InputIsTerminal = false;
   /* Whether the words read are echoed on the console. */
   bool EchoWords = false;
+  /* A read fails with ReadError once this many input bytes have been read;
+  ** never by default. */
+  std::size_t ReadFailsAfter = static_cast<std::size_t>(-1);
+  int ReadError = EIO;
   /* A terminating signal arrives once this many input bytes have been
   ** read; never by default. */
   std::size_t InterruptAfter = static_cast<std::size_t>(-1);
@@ -47,6 +51,7 @@ public:
   int ReadByte() override;
   int ReadByteWithin(int Millis) override;
   bool Interrupted() override;
+  int InputError() override;
   void WriteConsole(const char *Bytes, std::size_t Count) override;
   void FlushConsole() override;
   bool ConsoleIsTerminal() override;
@@ -86,6 +91,7 @@ private:
   std::size_t ReadAt = 0;
   MemoryDeviceOptions Options;
   bool Signalled = false;
+  bool ReadFailed = false;
   bool KeyReading = false;
   bool Nested = false;
   bool ReadUnflushed = false;

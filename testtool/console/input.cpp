@@ -23,6 +23,7 @@ constexpr std::size_t LookAheadSize = 4;
 struct InputStateType {
   ConsoleDevice *Device;
   bool Ended;
+  bool Failed; /* the input ended with a failed read, which was told */
   /* Bytes taken from the device to look ahead and then given back; they
   ** are read again before the device, the last one here first. */
   unsigned char GivenBack[LookAheadSize];
@@ -217,11 +218,26 @@ bool TakeInLine() {
 
 bool HasWordLeft() { return State.NextWord < State.WordsEnd; }
 
+/* The session's input is over for good.  A failed read is told once: it
+** ends the session as the end of input does, but it is no normal end. */
+void EndInput() {
+  if (State.Ended) {
+    return;
+  }
+  State.Ended = true;
+  int Error = State.Device->InputError();
+  if (Error != 0) {
+    State.Failed = true;
+    Con_TellFailure("read", "standard input", Error);
+  }
+}
+
 } // namespace
 
 void Con_AttachInput(ConsoleDevice *Device) {
   State.Device = Device;
   State.Ended = false;
+  State.Failed = false;
   State.GivenBackCount = 0;
   State.WordsEnd = 0;
   State.NextWord = 0;
@@ -244,7 +260,7 @@ Key Con_ReadKey() {
   State.Device->EndKeyRead();
   /* A signal during the read ends the session, whatever the read got. */
   if (Read.Kind == KeyEnd || State.Device->Interrupted()) {
-    State.Ended = true;
+    EndInput();
     return EndKey();
   }
   return Read;
@@ -271,7 +287,7 @@ bool Con_ReadWord(char *Buffer, std::size_t Size) {
   Con_Flush();
   while (!HasWordLeft()) {
     if (!TakeInLine() || State.Device->Interrupted()) {
-      State.Ended = true;
+      EndInput();
       return false;
     }
   }
@@ -298,7 +314,9 @@ bool Con_AtEnd() {
   }
   /* A signal that has arrived ends the session for good. */
   if (State.Device->Interrupted()) {
-    State.Ended = true;
+    EndInput();
   }
   return State.Ended;
 }
+
+bool Con_InputFailed() { return State.Failed; }

@@ -13,8 +13,9 @@
 ** sequence (a cursor or function key) is one key, and inside a line it
 ** separates words without being part of one.
 **
-** The end of input, a failed read, or SIGINT, SIGTERM or SIGHUP ends the
-** session: the read that meets it returns its end value, and from then on
+** The end of input, a failed read (told on standard error), or SIGINT,
+** SIGTERM or SIGHUP ends the session: the read that meets it returns its end value, and from then
+*on
 ** Con_AtEnd() is true and every further read returns the end value at
 ** once.  The caller then shuts down as Exit does.
 **
@@ -71,5 +72,10 @@ bool Con_ReadWord(char *Buffer, std::size_t Size);
 /* The one test that the session is over: true once the input has ended or
 ** a terminating signal arrived, and while no device is attached. */
 bool Con_AtEnd();
+
+/* True when the input ended with a read that failed.  The failure has been
+** told once on standard error ("lltest: cannot read standard input: ...");
+** the session ends as at the end of input. */
+bool Con_InputFailed();
 
 #endif /* TESTTOOL_CONSOLE_INPUT_H */

@@ -219,18 +219,19 @@ int PosixDevice::Fill(int Millis) {
     int Ready = poll(Waits, WakePipe[0] >= 0 ? 2 : 1, Millis);
     if (Ready < 0) {
       if (errno != EINTR) {
-        InputEnded = true;
+        EndInput(errno);
       }
       continue;
     }
     if (Ready == 0) {
       return -1; /* the wait ran out */
     }
-    if (Waits[1].revents != 0 || Waits[0].revents == 0) {
+    short Events = Waits[0].revents;
+    if (Waits[1].revents != 0 || Events == 0) {
       continue;
     }
-    if ((Waits[0].revents & POLLNVAL) != 0) {
-      InputEnded = true;
+    if ((Events & POLLNVAL) != 0) {
+      EndInput(EBADF);
       continue;
     }
     ssize_t Got = read(STDIN_FILENO, InBuffer, sizeof InBuffer);
@@ -241,11 +242,20 @@ int PosixDevice::Fill(int Millis) {
     }
     /* The end of input (also Ctrl-D on a terminal) is final, since a
     ** terminal would go on giving bytes after it. */
-    if (Got == 0 || (errno != EINTR && errno != EAGAIN)) {
-      InputEnded = true;
+    if (Got == 0) {
+      EndInput(0);
+    } else if (errno == EAGAIN && (Events & POLLERR) != 0) {
+      EndInput(EIO); /* an error that the read does not name */
+    } else if (errno != EINTR && errno != EAGAIN) {
+      EndInput(errno);
     }
   }
   return -1;
+}
+
+void PosixDevice::EndInput(int Error) {
+  InputEnded = true;
+  ReadError = Error;
 }
 
 int PosixDevice::ReadByte() {
@@ -272,6 +282,8 @@ int PosixDevice::ReadByteWithin(int Millis) {
 }
 
 bool PosixDevice::Interrupted() { return Signalled != 0; }
+
+int PosixDevice::InputError() { return ReadError; }
 
 bool PosixDevice::EchoesWords() { return EchoWords && !InputIsTerminal; }
 

@@ -44,6 +44,7 @@ public:
   int ReadByte() override;
   int ReadByteWithin(int Millis) override;
   bool Interrupted() override;
+  int InputError() override;
   void WriteConsole(const char *Bytes, std::size_t Count) override;
   void FlushConsole() override;
   bool ConsoleIsTerminal() override;
@@ -62,11 +63,15 @@ private:
   /* Wait up to Millis (-1: without limit) for input; refill the buffer.
   ** -1 at the end, on a failure, on a signal or when the wait ran out. */
   int Fill(int Millis);
+  /* No byte is read any more; Error is 0 at the end of input, else the
+  ** errno value of the failed read. */
+  void EndInput(int Error);
 
   bool InputIsTerminal = false;
   bool OutputIsTerminal = false;
   bool EchoWords = false;
   bool InputEnded = false;
+  int ReadError = 0;
   unsigned char InBuffer[4096];
   std::size_t InAt = 0;
   std::size_t InCount = 0;
