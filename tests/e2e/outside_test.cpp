@@ -4,7 +4,12 @@
 // transcript at once.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cstring>
 #include <string>
@@ -17,6 +22,41 @@ namespace {
 
 const std::string PauseText = ".............................. Key for Menu";
 const std::string MenuHeading = "MENU SELECTIONS";
+
+// Input that keeps a session writing: a list, then Key count times the
+// key A (the list exists already), then Exit.
+std::string Repeated(int Count) {
+  std::string Input = "xA";
+  for (int i = 0; i < Count; i++) {
+    Input += "xA";
+  }
+  return Input + "xT";
+}
+
+// Waits until the tool is blocked writing into the pipe or FIFO whose
+// reading end is Fd: the kernel says so, or (where it does not tell) the
+// pipe has stopped filling.  Either way the signal that follows may also
+// come just before the write blocks, which the tool must handle as well.
+testing::AssertionResult WaitUntilStuck(pid_t Tool, int Fd) {
+  const fs::path Wait = "/proc/" + std::to_string(Tool) + "/wchan";
+  const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  int Held = 0;
+  int Unchanged = 0;
+  while (std::chrono::steady_clock::now() < Deadline) {
+    if (ReadFile(Wait).find("pipe_write") != std::string::npos) {
+      return testing::AssertionSuccess();
+    }
+    int Now = 0;
+    ioctl(Fd, FIONREAD, &Now);
+    Unchanged = Now > 0 && Now == Held ? Unchanged + 1 : 0;
+    Held = Now;
+    if (Unchanged == 100) {
+      return testing::AssertionSuccess();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return testing::AssertionFailure() << "the tool did not block on its write";
+}
 
 // With standard input closed the start-up pause meets the end of input at
 // once.  With standard output and error closed, the line that tells of a
@@ -37,11 +77,7 @@ TEST(LltestOutside, ClosedStandardDescriptorsAreOpenedOnTheNullDevice) {
   {
     ToolChild Run;
     Run.Closed = {STDOUT_FILENO, STDERR_FILENO};
-    std::string Input = "xA";
-    for (int i = 0; i < 3000; i++) {
-      Input += "xA";
-    }
-    WriteFile(Run.Folder / Run.InputFile, Input + "xT");
+    WriteFile(Run.Folder / Run.InputFile, Repeated(3000));
     fs::create_symlink("/dev/full", Run.Folder / "TOLMARK");
     ASSERT_TRUE(Run.Start());
     const ToolRun R = Run.Finish();
@@ -81,6 +117,53 @@ TEST(LltestOutside, ReadErrorIsToldAndEndsTheSession) {
   EXPECT_EQ(R.Err, "lltest: cannot read standard input: Is a directory\n");
   EXPECT_EQ(R.Out.rfind(PauseText), R.Out.size() - PauseText.size()) << "ends at the pause";
   EXPECT_FALSE(R.TranscriptMade);
+}
+
+// A terminating signal while a write is stuck ends the tool by that signal
+// all the same: the output that cannot be written is given up, what was
+// written stays.  The write may be stuck when the signal comes, or block
+// only afterwards, as the session ends.
+TEST(LltestOutside, SignalEndsTheToolWhileTheConsoleIsStuck) {
+  {
+    ToolChild Run;
+    Run.OutputPipe = true;
+    WriteFile(Run.Folder / Run.InputFile, Repeated(300));
+    ASSERT_TRUE(Run.Start());
+    ASSERT_TRUE(WaitUntilStuck(Run.Pid(), Run.Output));
+    Run.Signal(SIGTERM);
+    const ToolRun R = Run.Finish();
+    EXPECT_TRUE(EndedBySignal(R, SIGTERM)) << StatusText(R);
+    EXPECT_EQ(R.Transcript.rfind("\n\n\nto show if pointers", 0), 0U);
+    EXPECT_EQ(R.Transcript.back(), '\n') << "the transcript is whole";
+  }
+  {
+    ToolChild Run;
+    Run.InputPipe = true;
+    Run.OutputPipe = true;
+    ASSERT_TRUE(Run.Start());
+    ASSERT_EQ(write(Run.Input, "xA", 2), 2);
+    ASSERT_TRUE(Run.WaitForOutput("List is EMPTY\n" + std::string(30, ' ') + PauseText));
+    Run.FillOutput(); // the closing box cannot be written
+    Run.Signal(SIGINT);
+    const ToolRun R = Run.Finish();
+    EXPECT_TRUE(EndedBySignal(R, SIGINT)) << StatusText(R);
+  }
+}
+
+TEST(LltestOutside, SignalEndsTheToolWhileTheTranscriptIsStuck) {
+  ToolChild Run;
+  ASSERT_EQ(mkfifo((Run.Folder / "TOLMARK").c_str(), 0644), 0);
+  WriteFile(Run.Folder / Run.InputFile, Repeated(3000));
+  ASSERT_TRUE(Run.Start());
+  // A reader that never reads.
+  const int Reader = open((Run.Folder / "TOLMARK").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(Reader, 0);
+  EXPECT_TRUE(WaitUntilStuck(Run.Pid(), Reader));
+  Run.Signal(SIGHUP);
+  const ToolRun R = Run.Finish();
+  close(Reader);
+  EXPECT_TRUE(EndedBySignal(R, SIGHUP)) << StatusText(R);
+  EXPECT_EQ(R.Err, "lltest: cannot write TOLMARK: Interrupted system call\n");
 }
 
 } // namespace

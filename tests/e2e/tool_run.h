@@ -185,6 +185,7 @@ public:
   }
 
   void Signal(int Number) { ASSERT_EQ(kill(Child, Number), 0); }
+  pid_t Pid() const { return Child; }
 
   // Waits for the end of the run (a stop counts as a hang) and collects
   // what it left.

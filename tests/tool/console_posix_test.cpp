@@ -5,6 +5,7 @@
 */
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -91,13 +92,28 @@ TEST_F(PosixDeviceTest, SignalJustBeforeTheReadIsNotLost) {
   EXPECT_TRUE(Device.Interrupted());
 }
 
+/* Also the timer that a terminating signal starts, and SIGALRM: the
+** test's own alarm is back when the device goes. */
 TEST_F(PosixDeviceTest, SignalHandlingEndsWithTheDevice) {
   struct sigaction Before = {};
   sigaction(SIGTERM, nullptr, &Before);
-  { PosixDevice Device; }
+  struct sigaction AlarmBefore = {};
+  sigaction(SIGALRM, nullptr, &AlarmBefore);
+  {
+    PosixDevice Device;
+    raise(SIGTERM);
+    EXPECT_TRUE(Device.Interrupted());
+  }
   struct sigaction After = {};
   sigaction(SIGTERM, nullptr, &After);
   EXPECT_EQ(After.sa_handler, Before.sa_handler);
+  sigaction(SIGALRM, nullptr, &After);
+  EXPECT_EQ(After.sa_handler, AlarmBefore.sa_handler);
+  itimerval Timer = {};
+  getitimer(ITIMER_REAL, &Timer);
+  EXPECT_EQ(Timer.it_interval.tv_sec, 0);
+  EXPECT_EQ(Timer.it_interval.tv_usec, 0);
+  EXPECT_GT(Timer.it_value.tv_sec, 0) << "the test's alarm was not put back";
 }
 
 TEST_F(PosixDeviceTest, LargeOutputArrivesWhole) {

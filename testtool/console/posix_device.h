@@ -7,7 +7,12 @@
 ** While it exists it owns the process's handling of SIGINT, SIGTERM and
 ** SIGHUP (each ends the session: the flag is set and a blocked read
 ** wakes) and ignores SIGPIPE, so that a console that went away cannot end
-** the program.  When standard input is a terminal, key reads switch it to
+** the program.  A signal that was ignored when the tool started stays
+** ignored.  Once a terminating signal has arrived, a write that blocks is
+** cut short within a fraction of a second (by a repeating SIGALRM timer,
+** which is stopped and SIGALRM put back when the device goes) and the
+** output that it could not write is given up: what was written stays.  When standard input is a
+*terminal, key reads switch it to
 ** raw mode (no line buffering, no echo, signals kept, a carriage return
 ** still read as a line feed, so that Enter is the same line end as on a
 ** pipe) and back; the
@@ -81,6 +86,10 @@ private:
   OutputBuffer<OutputSize> Out;
   int TranscriptFd = -1;
   OutputBuffer<OutputSize> TranscriptOut;
+  /* Output given up for good: a write stuck after a terminating signal. */
+  bool ConsoleGivenUp = false;
+  bool TranscriptGivenUp = false;
+  bool ErrorGivenUp = false;
 };
 
 #endif /* TESTTOOL_CONSOLE_POSIX_DEVICE_H */
