@@ -8,8 +8,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <set>
 #include <thread>
+#include <vector>
 
 #include <cstring>
 #include <string>
@@ -164,6 +168,76 @@ TEST(LltestOutside, SignalEndsTheToolWhileTheTranscriptIsStuck) {
   close(Reader);
   EXPECT_TRUE(EndedBySignal(R, SIGHUP)) << StatusText(R);
   EXPECT_EQ(R.Err, "lltest: cannot write TOLMARK: Interrupted system call\n");
+}
+
+std::vector<std::string> LinesOf(const std::string &Text) {
+  std::vector<std::string> Lines;
+  std::size_t At = 0;
+  for (std::size_t End = Text.find('\n'); End != std::string::npos; End = Text.find('\n', At)) {
+    Lines.push_back(Text.substr(At, End + 1 - At));
+    At = End + 1;
+  }
+  if (At < Text.size()) {
+    Lines.push_back(Text.substr(At));
+  }
+  return Lines;
+}
+
+// The lines of Lines that are in Only, in their order.
+std::vector<std::string> Keep(const std::vector<std::string> &Lines,
+                              const std::set<std::string> &Only) {
+  std::vector<std::string> Kept;
+  std::copy_if(Lines.begin(), Lines.end(), std::back_inserter(Kept),
+               [&Only](const std::string &Line) { return Only.count(Line) != 0; });
+  return Kept;
+}
+
+// Two runs appending to one TOLMARK at once leave only lines that one of
+// them wrote, each run's own lines in its own order.  Each adds 400
+// records, so that the list shown after a command outgrows the
+// transcript's buffer and a command's record goes out in pieces.
+TEST(LltestOutside, TwoRunsOnOneTranscriptCutNoLine) {
+  const auto Script = [](const std::string &Prefix) {
+    std::string Input = "xA";
+    for (int i = 1; i <= 400; i++) {
+      Input += "xF" + Prefix + std::to_string(i) + " " + std::to_string(i) + "\n";
+    }
+    return Input + "xT";
+  };
+  const std::string Scripts[2] = {Script("first"), Script("second")};
+  std::vector<std::string> Alone[2];
+  for (int Run = 0; Run < 2; Run++) {
+    const ToolRun R = RunTool({}, Scripts[Run]);
+    ASSERT_TRUE(ExitedWith(R, 0)) << StatusText(R);
+    Alone[Run] = LinesOf(R.Transcript);
+  }
+  ToolChild First;
+  ToolChild Second(First, "second");
+  WriteFile(First.Folder / First.InputFile, Scripts[0]);
+  WriteFile(Second.Folder / Second.InputFile, Scripts[1]);
+  First.OutputFile = Second.OutputFile = "/dev/null";
+  ASSERT_TRUE(First.Start());
+  ASSERT_TRUE(Second.Start());
+  const ToolRun Ends[2] = {First.Finish(), Second.Finish()};
+  ASSERT_TRUE(ExitedWith(Ends[0], 0)) << StatusText(Ends[0]);
+  ASSERT_TRUE(ExitedWith(Ends[1], 0)) << StatusText(Ends[1]);
+  const std::vector<std::string> Both = LinesOf(Ends[1].Transcript);
+
+  const std::set<std::string> Written[2] = {{Alone[0].begin(), Alone[0].end()},
+                                            {Alone[1].begin(), Alone[1].end()}};
+  std::size_t Foreign = 0;
+  for (const std::string &Line : Both) {
+    if (Written[0].count(Line) == 0 && Written[1].count(Line) == 0 && Foreign++ < 3) {
+      ADD_FAILURE() << "a line that neither run wrote: " << Line;
+    }
+  }
+  EXPECT_EQ(Foreign, 0U) << "lines that neither run wrote";
+  for (int Run = 0; Run < 2; Run++) {
+    std::set<std::string> Own;
+    std::set_difference(Written[Run].begin(), Written[Run].end(), Written[1 - Run].begin(),
+                        Written[1 - Run].end(), std::inserter(Own, Own.end()));
+    EXPECT_TRUE(Keep(Both, Own) == Keep(Alone[Run], Own)) << "run " << Run << " out of order";
+  }
 }
 
 } // namespace

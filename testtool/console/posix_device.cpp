@@ -389,7 +389,30 @@ int PosixDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
   if (TranscriptFd < 0) {
     return 0;
   }
-  return AppendBuffered(TranscriptOut, Bytes, Count, [this] { return FlushTranscript(); });
+  return AppendBuffered(TranscriptOut, Bytes, Count, [this] { return WriteTranscriptLines(); });
+}
+
+/* Another run may append to the same file at once, so a full buffer goes
+** out up to its last line end, in one write on the appending descriptor,
+** and the rest moves to the buffer's start: no line is cut by the other
+** run's text.  A buffer without a line end (a line longer than the buffer,
+** which the tool never writes) goes out whole. */
+int PosixDevice::WriteTranscriptLines() {
+  std::size_t Lines = TranscriptOut.Used;
+  while (Lines > 0 && TranscriptOut.Bytes[Lines - 1] != '\n') {
+    Lines--;
+  }
+  if (Lines == 0) {
+    Lines = TranscriptOut.Used;
+  }
+  int Error = WriteAll(TranscriptFd, TranscriptOut.Bytes, Lines, TranscriptGivenUp);
+  if (Error != 0) {
+    TranscriptOut.Used = 0; /* the transcript takes nothing more */
+    return Error;
+  }
+  std::memmove(TranscriptOut.Bytes, TranscriptOut.Bytes + Lines, TranscriptOut.Used - Lines);
+  TranscriptOut.Used -= Lines;
+  return 0;
 }
 
 int PosixDevice::FlushTranscript() {

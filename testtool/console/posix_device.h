@@ -71,6 +71,8 @@ private:
   /* No byte is read any more; Error is 0 at the end of input, else the
   ** errno value of the failed read. */
   void EndInput(int Error);
+  /* Make room in the full transcript buffer by writing its whole lines. */
+  int WriteTranscriptLines();
 
   bool InputIsTerminal = false;
   bool OutputIsTerminal = false;
