@@ -100,6 +100,7 @@ TEST(ConsoleWords, EscapeSequenceSeparatesAndIsNoPartOfAWord) {
       {"every final byte from @ to ~", "a\x1b[@b\x1b[~c", {"a", "b", "c"}},
       {"ESC O and a final byte (F1)", "a\x1bOPb", {"a", "b"}},
       {"ESC O before a byte that cannot end it", "\x1bO1", {"1"}},
+      {"parameter bytes above 9", "a\x1b[?25hb\x1b[<0;3Mc", {"a", "b", "c"}},
       {"ESC O before a blank", "a\x1bO b", {"a", "b"}},
       {"cut short by another byte, which is kept",
        "a\x1b[12\x01"
@@ -144,6 +145,27 @@ TEST(ConsoleWords, WordsPastTheStoreAreDroppedAndTheLineReadToItsEnd) {
   std::snprintf(Last, sizeof Last, "%05zu", Fit - 1);
   EXPECT_EQ(Words[Fit - 1], Last);
   EXPECT_EQ(Words[Fit], "after");
+}
+
+TEST(ConsoleWords, StoreKeepsAWordUpToItsLastByteAndNoFurther) {
+  /* Words of five digits fill all but Room bytes of the store; a last word
+  ** of Room - 1 characters still fits with its blank, one of Room does not. */
+  const std::size_t Fit = TypedAheadStoreSize / 6;
+  const std::size_t Room = TypedAheadStoreSize - 6 * Fit;
+  std::string Line;
+  for (std::size_t i = 0; i < Fit; i++) {
+    char Word[8];
+    std::snprintf(Word, sizeof Word, "%05zu ", i);
+    Line += Word;
+  }
+  for (std::size_t Length : {Room - 1, Room}) {
+    const std::string Last(Length, 'w');
+    ConsoleSession Session(Line + Last + "\nafter\n");
+    std::vector<std::string> Words = AllWords(Session);
+    const bool Kept = Length < Room;
+    ASSERT_EQ(Words.size(), Fit + (Kept ? 2 : 1)) << "a last word of " << Length;
+    EXPECT_EQ(Words[Fit], Kept ? Last : "after");
+  }
 }
 
 TEST(ConsoleWords, InputIsDecodedFromUtf8) {
