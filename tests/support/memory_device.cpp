@@ -79,6 +79,7 @@ int MemoryDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
   if (!TranscriptOpen) {
     return 0;
   }
+  TranscriptWriteCount++;
   std::size_t Room = Options.TranscriptRoom - TranscriptAdded;
   std::size_t Kept = Count < Room ? Count : Room;
   TranscriptText.append(Bytes, Kept);

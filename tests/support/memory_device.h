@@ -72,6 +72,8 @@ public:
   bool TranscriptIsOpen() const { return TranscriptOpen; }
   /* Everything written to standard error. */
   const std::string &Errors() const { return ErrorText; }
+  /* How many transcript writes the device was asked for. */
+  std::size_t TranscriptWrites() const { return TranscriptWriteCount; }
   /* The name under which the transcript was last opened. */
   const std::string &TranscriptName() const { return OpenedName; }
   /* How many input bytes have been read. */
@@ -99,6 +101,7 @@ private:
   std::string ConsoleText;
   std::string TranscriptText;
   std::size_t TranscriptAdded = 0;
+  std::size_t TranscriptWriteCount = 0;
   std::string ErrorText;
   bool TranscriptOpen = false;
   std::string OpenedName;

@@ -113,6 +113,7 @@ TEST(ConsoleOutput, FailedTranscriptWriteIsToldOnceAndTheTranscriptTakesNoMore) 
   Con_Printf("console\n");
   Con_CloseTranscript();
   EXPECT_EQ(Session.Device.Transcript(), "first line");
+  EXPECT_EQ(Session.Device.TranscriptWrites(), 1U) << "the transcript is not tried again";
   EXPECT_EQ(Session.Device.Errors(), "lltest: cannot write run.log: No space left on device\n");
   EXPECT_EQ(Session.Device.Console(), "console\n");
 }
