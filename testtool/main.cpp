@@ -49,7 +49,8 @@ void WriteText(int Fd, const char *Text) {
 }
 
 /* The session on the real console; the device is gone, and with it the
-** tool's signal handling and raw mode, before a signal is passed on. */
+** tool's signal handling, its stuck-write timer and raw mode, before a
+** signal is passed on. */
 int RunOnConsole(bool EchoWords) {
   int Status = 0;
   int Signal = 0;
