@@ -12,10 +12,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/memory_device.h"
-#include "heap.h"
-#include "record_heap.h"
+#include "memory_device.h"
 #include "session.h"
+#include "tool_heap.h"
 
 namespace {
 
@@ -34,9 +33,6 @@ void *PlannedAlloc(std::size_t Size) {
   return Fails ? nullptr : std::malloc(Size);
 }
 
-const LLHeapHooks LibraryHooks = {PlannedAlloc, std::free};
-const RecordHeapHooks RecordHooks = {PlannedAlloc, std::free};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
@@ -45,11 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   }
   Plan = FailPlanType{0, Data[0] & 0x7Fu, (Data[0] & 0x80u) != 0};
   MemoryDevice Device(std::string(reinterpret_cast<const char *>(Data) + 1, Size - 1));
-  LLHeap_SetHooks(&LibraryHooks);
-  SetRecordHeapHooks(&RecordHooks);
+  InstallToolHeap(PlannedAlloc, std::free);
   int Status = RunSession(&Device);
-  SetRecordHeapHooks(nullptr);
-  LLHeap_SetHooks(nullptr);
+  RemoveToolHeap();
   // A session that returned has shut down: no list left, transcript closed;
   // a full heap is no failure of the run.
   if (Status != 0 || DataList != nullptr || Device.TranscriptIsOpen() || Device.InKeyRead()) {

@@ -1,12 +1,13 @@
 #include "commands.h"
 
-#include "console/console.h"
+#include "command_list.h"
 #include "console/cp437.h"
+#include "console/transcript.h"
+#include "data_list.h"
 #include "display.h"
 #include "menu.h"
 #include "mirror.h"
 #include "records.h"
-#include "session.h"
 
 namespace {
 
@@ -104,8 +105,7 @@ void FindRecordByNumber(SessionLocals &L) {
 /* The name is asked for once; a name longer than 20 characters finds the
 ** record named by its first 20. */
 void FindRecordByName(SessionLocals &L) {
-  if (!AskWord(PromptField, L.FindName, sizeof L.FindName, "%s",
-               "Enter name to find ───> "_cp437)) {
+  if (!AskWord(L.FindName, sizeof L.FindName, "%s", "Enter name to find ───> "_cp437)) {
     return;
   }
   L.PtrData = LLNode_FindData(DataList, L.FindName, FindDataName);
@@ -130,29 +130,12 @@ struct CommandType {
   bool NeedsList; /* refused by the list gate while no list exists */
 };
 
-/* Indexed by selection: key "A" is 0, key "T" is 19. */
-constexpr CommandType Commands[] = {
-    {CreateList, false},           /* A */
-    {DeleteList, true},            /* B */
-    {SortListByName, true},        /* C */
-    {SortListByNumber, true},      /* D */
-    {AddRecordAtHead, true},       /* E */
-    {AddRecordAtTail, true},       /* F */
-    {InsertRecordBefore, true},    /* G */
-    {InsertRecordAfter, true},     /* H */
-    {DeleteHead, true},            /* I */
-    {DeleteTail, true},            /* J */
-    {DeleteRecord, true},          /* K */
-    {SwapRecords, true},           /* L */
-    {MoveRecordBefore, true},      /* M */
-    {MoveRecordAfter, true},       /* N */
-    {PromoteRecord, true},         /* O */
-    {DemoteRecord, true},          /* P */
-    {FindRecordByNumber, true},    /* Q */
-    {FindRecordByName, true},      /* R */
-    {FindRecordBySubscript, true}, /* S */
-    {ExitSession, false},          /* T */
-};
+/* Indexed by selection: key "A" is 0, key "T" is 19, as the menu's labels
+** are, both being made from the one list of commands. */
+#define COMMAND_ENTRY(Label, Handler, NeedsList) {Handler, NeedsList},
+constexpr CommandType Commands[] = {TOOL_COMMANDS(COMMAND_ENTRY)};
+#undef COMMAND_ENTRY
+/* A command for every row of the menu: one more would not fit MenuItem. */
 static_assert(sizeof Commands / sizeof Commands[0] == MenuRows);
 
 } // namespace

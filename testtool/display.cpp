@@ -1,7 +1,8 @@
 #include "display.h"
 
-#include "console/console.h"
 #include "console/cp437.h"
+#include "console/input.h"
+#include "console/output.h"
 #include "mirror.h"
 #include "records.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 /* The pause after a command, with its own transcript line; any key. */
 void AfterCommandPause() {
-  MirrorPrompt(PromptField, PauseText);
+  MirrorPrompt(PauseText);
   if (Con_ReadKey().Kind != KeyEnd) {
     Con_Printf("\n");
   }

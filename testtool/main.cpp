@@ -1,8 +1,10 @@
 // lltest: the interactive test tool of the list library, on the real
 // console (standard input and output) with the transcript in the current
 // directory.
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "console/posix_device.h"
@@ -11,21 +13,25 @@
 
 namespace {
 
-const char Usage[] = "Usage: lltest [--help | --version]\n"
+const char Usage[] = "Usage: lltest [--echo]\n"
+                     "       lltest --help | --version\n"
                      "\n"
                      "Interactive test tool of the list library: a one-key menu of 20 commands\n"
                      "that create, fill, reorder, search and delete a list of test records.\n"
                      "Every run is appended to the transcript file TOLMARK in the current folder.\n"
                      "Input may be typed or piped, for example:\n"
-                     "  printf 'xAxEbob 7\\nxT' | lltest\n"
+                     "  printf 'xAxEbob 7\\nxT' | lltest --echo\n"
                      "\n"
                      "Options:\n"
+                     "      --echo     show each answer read from a pipe or a file after its\n"
+                     "                 question, as a terminal would have shown it\n"
                      "  -h, --help     show this text and exit\n"
                      "      --version  show the version and exit\n"
                      "\n"
                      "Exit status:\n"
                      "  0  the session ended by Exit or at the end of input\n"
-                     "  1  TOLMARK could not be opened, or a write to it failed\n"
+                     "  1  TOLMARK could not be opened, a write to it failed, or standard\n"
+                     "     input could not be read\n"
                      "  2  an argument the tool does not know\n"
                      "A session ended by SIGINT, SIGTERM or SIGHUP ends as Exit does and then\n"
                      "takes that signal's default course.\n";
@@ -43,12 +49,13 @@ void WriteText(int Fd, const char *Text) {
 }
 
 /* The session on the real console; the device is gone, and with it the
-** tool's signal handling and raw mode, before a signal is passed on. */
-int RunOnConsole() {
+** tool's signal handling, its stuck-write timer and raw mode, before a
+** signal is passed on. */
+int RunOnConsole(bool EchoWords) {
   int Status = 0;
   int Signal = 0;
   {
-    PosixDevice Device;
+    PosixDevice Device(EchoWords);
     Status = RunSession(&Device);
     Signal = Device.EndSignal();
   }
@@ -59,28 +66,55 @@ int RunOnConsole() {
   return Status;
 }
 
+/* A closed standard descriptor would be taken by the next file the tool
+** opens (its wake pipe, the transcript), which would then be read as the
+** input or written with error lines: each closed one of 0, 1 and 2 is
+** opened on /dev/null first. */
+void OpenClosedStandardDescriptors() {
+  for (int Fd = STDIN_FILENO; Fd <= STDERR_FILENO; Fd++) {
+    if (fcntl(Fd, F_GETFD) != -1 || errno != EBADF) {
+      continue;
+    }
+    /* The lowest free descriptor: Fd itself, as those below it are open. */
+    int Opened = open("/dev/null", O_RDWR);
+    if (Opened >= 0 && Opened != Fd) {
+      dup2(Opened, Fd);
+      close(Opened);
+    }
+  }
+}
+
 bool Is(const char *Argument, const char *Option) { return std::strcmp(Argument, Option) == 0; }
 
-bool IsKnown(const char *Argument) {
+/* The options that print a text instead of running a session. */
+bool PrintsText(const char *Argument) {
   return Is(Argument, "--help") || Is(Argument, "-h") || Is(Argument, "--version");
 }
 
 } // namespace
 
-/* No argument runs a session.  Otherwise every argument must be an option
-** the tool knows, and the first one says what is done. */
+/* Every argument must be an option the tool knows.  The first of --help
+** and --version says what is printed; without either a session runs, with
+** --echo showing the answers it reads. */
 int main(int argc, char **argv) {
+  OpenClosedStandardDescriptors();
+  bool EchoWords = false;
+  const char *Print = nullptr;
   for (int i = 1; i < argc; i++) {
-    if (!IsKnown(argv[i])) {
+    if (Is(argv[i], "--echo")) {
+      EchoWords = true;
+    } else if (PrintsText(argv[i])) {
+      Print = Print == nullptr ? argv[i] : Print;
+    } else {
       WriteText(STDERR_FILENO, "lltest: unknown argument '");
       WriteText(STDERR_FILENO, argv[i]);
       WriteText(STDERR_FILENO, "'\nTry 'lltest --help'.\n");
       return 2;
     }
   }
-  if (argc == 1) {
-    return RunOnConsole();
+  if (Print == nullptr) {
+    return RunOnConsole(EchoWords);
   }
-  WriteText(STDOUT_FILENO, Is(argv[1], "--version") ? "lltest " LISTLIB_VERSION "\n" : Usage);
+  WriteText(STDOUT_FILENO, Is(Print, "--version") ? "lltest " LISTLIB_VERSION "\n" : Usage);
   return 0;
 }

@@ -1,14 +1,18 @@
 #include "menu.h"
 
-#include "console/console.h"
+#include "command_list.h"
 #include "console/cp437.h"
+#include "console/input.h"
+#include "console/output.h"
+#include "console/transcript.h"
 #include "mirror.h"
 
-const char MenuItem[MenuRows][MenuLabelSize] = {
-    "CreateList", "DeleteList", "SortByName", "SortByNumb", "Add Head",   "Add Tail", "InsertBEF",
-    "InsertAFT",  "Del Head",   "Del Tail",   "Del Node",   "Swap",       "MoveBEF",  "MoveAFT",
-    "Promote",    "Demote",     "FindNumber", "FindName",   "FindSubscr", "Exit",
-};
+/* One row per command of the list, so each label stands at its
+** command's selection; a label of more than 10 characters does not
+** compile. */
+#define MENU_LABEL(Label, Handler, NeedsList) Label,
+const char MenuItem[MenuRows][MenuLabelSize] = {TOOL_COMMANDS(MENU_LABEL)};
+#undef MENU_LABEL
 
 namespace {
 
@@ -54,7 +58,7 @@ void DisplayMenu() {
 int16_t MenuSelection() {
   unsigned char SelectedChar = ' ';
   while (!IsMenuKey(SelectedChar)) {
-    ShowPrompt(PromptField, "%s", SelectionPrompt);
+    ShowPrompt("%s", SelectionPrompt);
     Key Typed = ReadCharKey();
     if (Typed.Kind == KeyEnd) {
       return SelectionEnd;

@@ -16,7 +16,8 @@ constexpr int16_t SelExit = 19;
 /* MenuSelection's answer when the input ended before a selection. */
 constexpr int16_t SelectionEnd = -1;
 
-/* The label of each selection, in key order "A" to "T". */
+/* The label of each selection, in key order "A" to "T", from the list of
+** commands (command_list.h). */
 extern const char MenuItem[MenuRows][MenuLabelSize];
 
 /* The heading and four rows of five entries, console only. */

@@ -2,10 +2,17 @@
 
 #include <cstdarg>
 
-#include "console/console.h"
+#include "console/input.h"
 #include "console/number.h"
+#include "console/output.h"
+#include "console/transcript.h"
 
 namespace {
+
+/* Every console prompt begins with this field, filled with an empty text:
+** the prompt's words start after 30 blanks. */
+constexpr int PromptFieldWidth = 30;
+constexpr char PromptField[] = "";
 
 /* Console, then transcript, of one formatted text. */
 void MirrorFormatted(const char *Format, va_list Args) {
@@ -16,20 +23,19 @@ void MirrorFormatted(const char *Format, va_list Args) {
   va_end(Again);
 }
 
-__attribute__((format(printf, 2, 0))) void ShowPromptV(const char *Field, const char *Prompt,
-                                                       va_list Args) {
-  Con_Printf("%-*.*s", PromptFieldWidth, PromptFieldWidth, Field);
+__attribute__((format(printf, 1, 0))) void ShowPromptV(const char *Prompt, va_list Args) {
+  Con_Printf("%-*.*s", PromptFieldWidth, PromptFieldWidth, PromptField);
   Con_VPrintf(Prompt, Args);
 }
 
 /* The prompt on the console and its word; once the word is read, the
 ** prompt's words go to the transcript, where the answer follows them.
 ** False at the end of input. */
-__attribute__((format(printf, 4, 0))) bool
-PromptAndRead(const char *Field, char *Buffer, std::size_t Size, const char *Prompt, va_list Args) {
+__attribute__((format(printf, 3, 0))) bool PromptAndRead(char *Buffer, std::size_t Size,
+                                                         const char *Prompt, va_list Args) {
   va_list Again;
   va_copy(Again, Args);
-  ShowPromptV(Field, Prompt, Args);
+  ShowPromptV(Prompt, Args);
   bool Read = Con_ReadWord(Buffer, Size);
   if (Read) {
     Log_VPrintf(Prompt, Again);
@@ -57,10 +63,10 @@ void MirrorAlert(const char *Bells, const char *Format, ...) {
   va_end(Args);
 }
 
-void ShowPrompt(const char *Field, const char *Prompt, ...) {
+void ShowPrompt(const char *Prompt, ...) {
   va_list Args;
   va_start(Args, Prompt);
-  ShowPromptV(Field, Prompt, Args);
+  ShowPromptV(Prompt, Args);
   va_end(Args);
 }
 
@@ -73,15 +79,15 @@ void LogAnswer(const char *Prompt, const char *Format, ...) {
   Log_Printf("\n");
 }
 
-void MirrorPrompt(const char *Field, const char *Prompt) {
-  ShowPrompt(Field, "%s", Prompt);
+void MirrorPrompt(const char *Prompt) {
+  ShowPrompt("%s", Prompt);
   Log_Printf("%s\n", Prompt);
 }
 
-bool AskWord(const char *Field, char *Buffer, std::size_t Size, const char *Prompt, ...) {
+bool AskWord(char *Buffer, std::size_t Size, const char *Prompt, ...) {
   va_list Args;
   va_start(Args, Prompt);
-  bool Read = PromptAndRead(Field, Buffer, Size, Prompt, Args);
+  bool Read = PromptAndRead(Buffer, Size, Prompt, Args);
   va_end(Args);
   if (Read) {
     Log_Printf("%s\n", Buffer);
@@ -89,18 +95,16 @@ bool AskWord(const char *Field, char *Buffer, std::size_t Size, const char *Prom
   return Read;
 }
 
-bool AskNumber(const char *Field, char *Buffer, std::size_t Size, int16_t *Number,
-               const char *Prompt, ...) {
+bool AskNumber(char *Buffer, std::size_t Size, int16_t *Number, const char *Prompt, ...) {
   va_list Args;
   va_start(Args, Prompt);
-  bool Read = AskNumberV(Field, Buffer, Size, Number, Prompt, Args);
+  bool Read = AskNumberV(Buffer, Size, Number, Prompt, Args);
   va_end(Args);
   return Read;
 }
 
-bool AskNumberV(const char *Field, char *Buffer, std::size_t Size, int16_t *Number,
-                const char *Prompt, va_list Args) {
-  if (!PromptAndRead(Field, Buffer, Size, Prompt, Args)) {
+bool AskNumberV(char *Buffer, std::size_t Size, int16_t *Number, const char *Prompt, va_list Args) {
+  if (!PromptAndRead(Buffer, Size, Prompt, Args)) {
     return false;
   }
   *Number = ConvertNumber(Buffer);

@@ -36,7 +36,7 @@ void FreeIfRefused(DataNodePtr Record) {
 
 bool GetNewName(LListPtr List, char *NewName, const char *Msg) {
   for (;;) {
-    if (!AskWord(PromptField, NewName, NameStrSize, NamePrompt, Msg)) {
+    if (!AskWord(NewName, NameStrSize, NamePrompt, Msg)) {
       return false;
     }
     if (LLNode_FindData(List, NewName, FindDataName) == nullptr) {
@@ -49,7 +49,7 @@ bool GetNewName(LListPtr List, char *NewName, const char *Msg) {
 bool GetNewNumber(LListPtr List, int16_t *NewNumber, const char *Msg) {
   char NumStr[NumStrSize];
   for (;;) {
-    if (!AskNumber(PromptField, NumStr, sizeof NumStr, NewNumber, NumberPrompt, Msg)) {
+    if (!AskNumber(NumStr, sizeof NumStr, NewNumber, NumberPrompt, Msg)) {
       return false;
     }
     if (*NewNumber <= 0) {
@@ -68,7 +68,7 @@ bool AskPositiveNumber(char *NumStr, int16_t *Number, const char *Prompt, ...) {
   do {
     va_list Args;
     va_start(Args, Prompt);
-    bool Read = AskNumberV(PromptField, NumStr, NumStrSize, Number, Prompt, Args);
+    bool Read = AskNumberV(NumStr, NumStrSize, Number, Prompt, Args);
     va_end(Args);
     if (!Read) {
       return false;

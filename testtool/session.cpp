@@ -13,6 +13,9 @@ namespace {
 
 SessionLocals Locals;
 
+/* The transcript file, in the current directory. */
+constexpr char TranscriptName[] = "TOLMARK";
+
 /* The top and bottom border of both boxes. */
 constexpr auto BoxBorder =
     "█════════════════════════════════════════════════════════════════════════════█\n"_cp437;
@@ -60,7 +63,7 @@ void ShowBox(const char *const *Lines, std::size_t Count) {
 
 /* The start-up pause, console only, any key; false at the end of input. */
 bool StartupPause() {
-  ShowPrompt(PromptField, "%s", PauseText);
+  ShowPrompt("%s", PauseText);
   if (Con_ReadKey().Kind == KeyEnd) {
     return false;
   }
@@ -121,7 +124,7 @@ int RunSession(ConsoleDevice *Device) {
   ShowBox(WelcomeBox, sizeof WelcomeBox / sizeof WelcomeBox[0]);
   int Status = 0;
   if (StartupPause()) {
-    if (Con_OpenTranscript()) {
+    if (Con_OpenTranscript(TranscriptName)) {
       StartUp();
       CommandLoop();
       ShutDown();
@@ -131,5 +134,5 @@ int RunSession(ConsoleDevice *Device) {
     }
   }
   Con_Finish();
-  return Con_TranscriptLost() ? 1 : Status;
+  return Con_TranscriptLost() || Con_InputFailed() ? 1 : Status;
 }

@@ -6,11 +6,7 @@
 #define TESTTOOL_SESSION_H
 
 #include "console/device.h"
-#include "llist.h"
-
-/* The tool's one list; null while none exists.  Only CreateList sets it
-** and only DeleteList clears it; the handlers pass it on unchanged. */
-extern LListPtr DataList;
+#include "data_list.h"
 
 /*
 ** Welcome box and pause, transcript "TOLMARK" opened for appending, then
@@ -20,7 +16,8 @@ extern LListPtr DataList;
 ** LL_Err is reset once the transcript is open.
 **
 ** Returns the exit status: 0, or 1 when the transcript could not be
-** opened or lost text because a write to it failed.  A session ended by a
+** opened or lost text because a write to it failed, or when a read of the
+** input failed (which ends the session as the end of input does).  A session ended by a
 ** terminating signal returns as one ended by Exit; the device tells which
 ** signal it was.
 */

@@ -3,108 +3,18 @@
 // from the k-th on, for every k the session reaches).  Every run has a
 // fresh folder and a time limit; a run that hangs is killed and fails.
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "llist.h"
-
-#ifndef LLTEST_PATH
-#error "LLTEST_PATH must name the lltest executable"
-#endif
+#include "tool_run.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path &Path) {
-  std::ifstream In(Path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(In), {});
-}
-
-struct ToolRunType {
-  bool TimedOut = false;
-  int Status = 0; // as from waitpid
-  std::string Out;
-  std::string Err;
-  std::string Transcript;
-  bool TranscriptMade = false;
-};
-using ToolRun = ToolRunType;
-
-// lltest with Arguments and the environment settings Env, in a fresh
-// folder, standard input from Input.
-ToolRun RunTool(const std::vector<std::string> &Arguments, const std::string &Input,
-                const std::vector<std::pair<std::string, std::string>> &Env = {}) {
-  char Template[] = "/tmp/lltest_cli_XXXXXX";
-  const fs::path Folder = mkdtemp(Template);
-  std::ofstream(Folder / "in", std::ios::binary) << Input;
-  pid_t Child = fork();
-  if (Child == 0) {
-    if (chdir(Folder.c_str()) != 0) {
-      _exit(127);
-    }
-    int In = open("in", O_RDONLY);
-    int Out = open("out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int Err = open("err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (In < 0 || Out < 0 || Err < 0 || dup2(In, 0) < 0 || dup2(Out, 1) < 0 || dup2(Err, 2) < 0) {
-      _exit(127);
-    }
-    for (const auto &[Name, Value] : Env) {
-      setenv(Name.c_str(), Value.c_str(), 1);
-    }
-    std::vector<char *> Argv{const_cast<char *>(LLTEST_PATH)};
-    for (const std::string &Argument : Arguments) {
-      Argv.push_back(const_cast<char *>(Argument.c_str()));
-    }
-    Argv.push_back(nullptr);
-    execv(LLTEST_PATH, Argv.data());
-    _exit(127);
-  }
-  ToolRun Result;
-  auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (waitpid(Child, &Result.Status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > Deadline) {
-      kill(Child, SIGKILL);
-      waitpid(Child, &Result.Status, 0);
-      Result.TimedOut = true;
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  Result.Out = ReadFile(Folder / "out");
-  Result.Err = ReadFile(Folder / "err");
-  Result.TranscriptMade = fs::exists(Folder / "TOLMARK");
-  Result.Transcript = ReadFile(Folder / "TOLMARK");
-  fs::remove_all(Folder);
-  return Result;
-}
-
-bool ExitedWith(const ToolRun &R, int Status) {
-  return !R.TimedOut && WIFEXITED(R.Status) && WEXITSTATUS(R.Status) == Status;
-}
-
-std::string StatusText(const ToolRun &R) {
-  if (R.TimedOut) {
-    return "timed out";
-  }
-  if (WIFSIGNALED(R.Status)) {
-    return "killed by signal " + std::to_string(WTERMSIG(R.Status)) + "; stderr: " + R.Err;
-  }
-  return "exit status " + std::to_string(WEXITSTATUS(R.Status)) + "; stderr: " + R.Err;
-}
 
 const std::string WelcomeTitle = "WELCOME to the WORLD of LINKED LISTS!";
 
@@ -148,6 +58,36 @@ TEST(LltestCommandLine, AnyOtherArgumentIsRefusedByName) {
     EXPECT_EQ(Refused.Out, "");
     EXPECT_FALSE(Refused.TranscriptMade);
   }
+}
+
+// With --echo a piped run shows each answer right after its question, as
+// the word the question took, on a line of its own; nothing else on the
+// console changes, and the transcript is the same.
+TEST(LltestCommandLine, EchoShowsEachPipedAnswerAfterItsQuestion) {
+  const std::string Script = "xAxEbob abc 7\nxRbob\nxT";
+  const ToolRun Plain = RunTool({}, Script);
+  const ToolRun Echoed = RunTool({"--echo"}, Script);
+  ASSERT_TRUE(ExitedWith(Plain, 0)) << StatusText(Plain);
+  ASSERT_TRUE(ExitedWith(Echoed, 0)) << StatusText(Echoed);
+  EXPECT_TRUE(Echoed.Transcript == Plain.Transcript);
+  const struct {
+    const char *Question;
+    const char *Answer;
+  } Answers[] = {
+      {"Enter name to insert  ───> ", "bob"},
+      {"Enter number to insert ───> ", "abc"},
+      {"Enter number to insert ───> ", "7"},
+      {"Enter name to find ───> ", "bob"},
+  };
+  std::string Expected = Plain.Out;
+  std::size_t At = 0;
+  for (const auto &Asked : Answers) {
+    At = Expected.find(Asked.Question, At);
+    ASSERT_NE(At, std::string::npos) << Asked.Question;
+    At += std::strlen(Asked.Question);
+    Expected.insert(At, std::string(Asked.Answer) + "\n");
+  }
+  EXPECT_EQ(Echoed.Out, Expected);
 }
 
 #ifdef HEAP_SHIM_PATH

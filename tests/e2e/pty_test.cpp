@@ -133,7 +133,8 @@ public:
     }
   }
 
-  bool Start() {
+  // Starts the tool, with Option as its one argument when given.
+  bool Start(const char *Option = nullptr) {
     if (Folder.empty())
       return false;
     winsize Size{};
@@ -155,7 +156,11 @@ public:
       setrlimit(RLIMIT_CORE, &NoCore);
       if (login_tty(Slave) != 0 || chdir(Folder.c_str()) != 0)
         _exit(127);
-      execl(LLTEST_PATH, LLTEST_PATH, static_cast<char *>(nullptr));
+      // The tool keeps a signal ignored that it was started with, so it
+      // gets each with its default, whatever this process has.
+      for (int Number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP})
+        signal(Number, SIG_DFL);
+      execl(LLTEST_PATH, LLTEST_PATH, Option, static_cast<char *>(nullptr));
       _exit(127);
     }
     return true;
@@ -488,6 +493,20 @@ TEST(LltestOnTerminal, TypedAheadInOneWriteIsTakenAsOnAPipe) {
                 TrArrow + " Ann\n" + "Enter number to insert " + TrArrow + " 6\n" +
                 "AFTER  Data - count=2 Head = Bob                   Tail = Ann                 \n" +
                 Heading + Bob + Ann + TrPause + TrSelection("T = Exit"));
+}
+
+// The terminal echoes what is typed, so --echo adds nothing there.
+TEST(LltestOnTerminal, EchoAddsNothingOnATerminal) {
+  Terminal T;
+  ASSERT_TRUE(T.Start("--echo"));
+  ASSERT_NO_FATAL_FAILURE(PassStartUp(T));
+  ASSERT_NO_FATAL_FAILURE(Select(T, "a", "List is EMPTY\n"));
+  ASSERT_NO_FATAL_FAILURE(PassPause(T, " "));
+  ASSERT_NO_FATAL_FAILURE(Select(T, "e", NamePrompt));
+  T.Send("alice\r");
+  std::string Between;
+  ASSERT_TRUE(T.WaitFor(NumberPrompt, &Between));
+  EXPECT_EQ(Between, "alice\n");
 }
 
 // Ctrl-\ quits at once, as it does by default, with the terminal's mode

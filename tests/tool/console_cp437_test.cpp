@@ -118,7 +118,7 @@ TEST(ConsoleCp437, LiteralsAreStoredOnce) {
 
 TEST(ConsoleCp437, ConsoleGetsUtf8AndTranscriptGetsCp437) {
   ConsoleSession Session("");
-  ASSERT_TRUE(Con_OpenTranscript());
+  ASSERT_TRUE(Con_OpenTranscript("TOLMARK"));
   Con_Printf("%s%d\n", "┌─é"_cp437, 7);
   Log_Printf("%s%d\n", "┌─é"_cp437, 7);
   EXPECT_EQ(Session.Device.Console(), "┌─é7\n");

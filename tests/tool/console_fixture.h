@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/memory_device.h"
+#include "memory_device.h"
 
 /* Options under which a terminating signal arrives after Bytes input
 ** bytes have been read. */

@@ -51,6 +51,10 @@ TEST(ConsoleKeys, PipedInputSplitsIntoKeys) {
       {"\x1b[1;5Cq", {"nochar", "0x71", "end"}},
       {"\x1b[15~\x1b[<0;12;3M\x1b[@", {"nochar", "nochar", "nochar", "end"}},
       {"\x1bOPz", {"nochar", "0x7a", "end"}},
+      /* ESC O takes any byte after it at a key read; parameter bytes run
+      ** up to "?". */
+      {"\x1bO1", {"nochar", "end"}},
+      {"\x1b[?25hq", {"nochar", "0x71", "end"}},
       /* A lone ESC: at the end of input, or before a byte that starts no
       ** sequence, or before another ESC. */
       {"\x1b", {"0x1b", "end"}},

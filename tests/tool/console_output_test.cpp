@@ -15,8 +15,8 @@ TEST(ConsoleOutput, TranscriptAppendsToWhatEarlierRunsLeft) {
   Earlier.TranscriptBefore = "earlier run\n";
   ConsoleSession Session("", Earlier);
   Log_Printf("before opening\n");
-  ASSERT_TRUE(Con_OpenTranscript());
-  EXPECT_EQ(Session.Device.TranscriptName(), "TOLMARK");
+  ASSERT_TRUE(Con_OpenTranscript("run.log"));
+  EXPECT_EQ(Session.Device.TranscriptName(), "run.log");
   Log_Printf("n=%d\n", 5);
   Con_CloseTranscript();
   Log_Printf("after closing\n");
@@ -29,7 +29,7 @@ TEST(ConsoleOutput, UnopenableTranscriptTakesNothing) {
   MemoryDeviceOptions Unopenable;
   Unopenable.TranscriptOpens = false;
   ConsoleSession Session("", Unopenable);
-  EXPECT_FALSE(Con_OpenTranscript());
+  EXPECT_FALSE(Con_OpenTranscript("run.log"));
   Log_Printf("lost\n");
   Con_FlushTranscript();
   Con_CloseTranscript();
@@ -51,7 +51,7 @@ TEST(ConsoleOutput, ScreenIsClearedOnlyOnATerminal) {
 
 TEST(ConsoleOutput, LongTextIsNotCut) {
   ConsoleSession Session("");
-  ASSERT_TRUE(Con_OpenTranscript());
+  ASSERT_TRUE(Con_OpenTranscript("run.log"));
   std::string Long(5000, '\xCD');
   Con_Printf("[%s]", Long.c_str());
   Log_Printf("[%-6000.5500s]", Long.c_str());
@@ -105,7 +105,7 @@ TEST(ConsoleOutput, FailedTranscriptWriteIsToldOnceAndTheTranscriptTakesNoMore) 
   MemoryDeviceOptions Full;
   Full.TranscriptRoom = 10;
   ConsoleSession Session("", Full);
-  ASSERT_TRUE(Con_OpenTranscript());
+  ASSERT_TRUE(Con_OpenTranscript("run.log"));
   Log_Printf("first line\n");
   EXPECT_TRUE(Con_TranscriptLost());
   Log_Printf("second line\n");
@@ -113,7 +113,8 @@ TEST(ConsoleOutput, FailedTranscriptWriteIsToldOnceAndTheTranscriptTakesNoMore) 
   Con_Printf("console\n");
   Con_CloseTranscript();
   EXPECT_EQ(Session.Device.Transcript(), "first line");
-  EXPECT_EQ(Session.Device.Errors(), "lltest: cannot write TOLMARK: No space left on device\n");
+  EXPECT_EQ(Session.Device.TranscriptWrites(), 1U) << "the transcript is not tried again";
+  EXPECT_EQ(Session.Device.Errors(), "lltest: cannot write run.log: No space left on device\n");
   EXPECT_EQ(Session.Device.Console(), "console\n");
 }
 

@@ -5,8 +5,11 @@
 */
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -91,13 +94,73 @@ TEST_F(PosixDeviceTest, SignalJustBeforeTheReadIsNotLost) {
   EXPECT_TRUE(Device.Interrupted());
 }
 
+/* Also the timer that a terminating signal starts, and SIGALRM: the
+** test's own alarm is back when the device goes. */
+/* A signal handled on another thread does not cut this thread's wait
+** short, as a signal that comes between the last look at the flag and the
+** start of the wait does not: only the wake pipe ends that wait.  Should
+** it not, the sender wakes the read with a byte after a while. */
+TEST_F(PosixDeviceTest, SignalJustBeforeTheWaitWakesItThroughThePipe) {
+  PipedDescriptor Input(STDIN_FILENO);
+  PosixDevice Device;
+  std::atomic<bool> Returned{false};
+  std::thread Sender([&Returned, Far = Input.Other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    kill(getpid(), SIGTERM);
+    for (int i = 0; i < 300 && !Returned; i++) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!Returned) {
+      EXPECT_EQ(write(Far, "x", 1), 1);
+    }
+  });
+  sigset_t Blocked;
+  sigset_t Before;
+  sigemptyset(&Blocked);
+  sigaddset(&Blocked, SIGTERM);
+  sigaddset(&Blocked, SIGALRM);
+  pthread_sigmask(SIG_BLOCK, &Blocked, &Before);
+  EXPECT_EQ(Device.ReadByte(), -1);
+  Returned = true;
+  Sender.join();
+  pthread_sigmask(SIG_SETMASK, &Before, nullptr);
+  EXPECT_TRUE(Device.Interrupted());
+}
+
+/* A transcript write that fails is attempted once: the text it could not
+** write is not tried again by a flush or the close. */
+TEST_F(PosixDeviceTest, FailedTranscriptWriteIsAttemptedOnce) {
+  PosixDevice Device;
+  ASSERT_TRUE(Device.OpenTranscript("/dev/full"));
+  std::string Lines;
+  while (Lines.size() < 40000) {
+    Lines += std::string(99, 'x') + '\n';
+  }
+  EXPECT_EQ(Device.WriteTranscript(Lines.data(), Lines.size()), ENOSPC);
+  EXPECT_EQ(Device.FlushTranscript(), 0);
+  EXPECT_EQ(Device.CloseTranscript(), 0);
+}
+
 TEST_F(PosixDeviceTest, SignalHandlingEndsWithTheDevice) {
   struct sigaction Before = {};
   sigaction(SIGTERM, nullptr, &Before);
-  { PosixDevice Device; }
+  struct sigaction AlarmBefore = {};
+  sigaction(SIGALRM, nullptr, &AlarmBefore);
+  {
+    PosixDevice Device;
+    raise(SIGTERM);
+    EXPECT_TRUE(Device.Interrupted());
+  }
   struct sigaction After = {};
   sigaction(SIGTERM, nullptr, &After);
   EXPECT_EQ(After.sa_handler, Before.sa_handler);
+  sigaction(SIGALRM, nullptr, &After);
+  EXPECT_EQ(After.sa_handler, AlarmBefore.sa_handler);
+  itimerval Timer = {};
+  getitimer(ITIMER_REAL, &Timer);
+  EXPECT_EQ(Timer.it_interval.tv_sec, 0);
+  EXPECT_EQ(Timer.it_interval.tv_usec, 0);
+  EXPECT_GT(Timer.it_value.tv_sec, 0) << "the test's alarm was not put back";
 }
 
 TEST_F(PosixDeviceTest, LargeOutputArrivesWhole) {

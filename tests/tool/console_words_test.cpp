@@ -100,6 +100,7 @@ TEST(ConsoleWords, EscapeSequenceSeparatesAndIsNoPartOfAWord) {
       {"every final byte from @ to ~", "a\x1b[@b\x1b[~c", {"a", "b", "c"}},
       {"ESC O and a final byte (F1)", "a\x1bOPb", {"a", "b"}},
       {"ESC O before a byte that cannot end it", "\x1bO1", {"1"}},
+      {"parameter bytes above 9", "a\x1b[?25hb\x1b[<0;3Mc", {"a", "b", "c"}},
       {"ESC O before a blank", "a\x1bO b", {"a", "b"}},
       {"cut short by another byte, which is kept",
        "a\x1b[12\x01"
@@ -146,11 +147,46 @@ TEST(ConsoleWords, WordsPastTheStoreAreDroppedAndTheLineReadToItsEnd) {
   EXPECT_EQ(Words[Fit], "after");
 }
 
+TEST(ConsoleWords, StoreKeepsAWordUpToItsLastByteAndNoFurther) {
+  /* Words of five digits fill all but Room bytes of the store; a last word
+  ** of Room - 1 characters still fits with its blank, one of Room does not. */
+  const std::size_t Fit = TypedAheadStoreSize / 6;
+  const std::size_t Room = TypedAheadStoreSize - 6 * Fit;
+  std::string Line;
+  for (std::size_t i = 0; i < Fit; i++) {
+    char Word[8];
+    std::snprintf(Word, sizeof Word, "%05zu ", i);
+    Line += Word;
+  }
+  for (std::size_t Length : {Room - 1, Room}) {
+    const std::string Last(Length, 'w');
+    ConsoleSession Session(Line + Last + "\nafter\n");
+    std::vector<std::string> Words = AllWords(Session);
+    const bool Kept = Length < Room;
+    ASSERT_EQ(Words.size(), Fit + (Kept ? 2 : 1)) << "a last word of " << Length;
+    EXPECT_EQ(Words[Fit], Kept ? Last : "after");
+  }
+}
+
 TEST(ConsoleWords, InputIsDecodedFromUtf8) {
   /* NEL (U+0085) is a C1 control: it becomes '?', which is a character
   ** like any other and so no separator. */
   ConsoleSession Session("caf\xC3\xA9 \xE2\x82\xAC x\xC2\x85y \xFFz \xE2\n");
   EXPECT_EQ(AllWords(Session), (std::vector<std::string>{"caf\x82", "?", "x?y", "\xFFz", "\xE2"}));
+}
+
+TEST(ConsoleWords, EchoedWordIsTheWordAsKeptOnALineOfItsOwn) {
+  MemoryDeviceOptions Echo;
+  Echo.EchoWords = true;
+  ConsoleSession Session(std::string(50, 'n') + " 7\n", Echo);
+  Con_Printf("number? ");
+  EXPECT_EQ(Session.Word(NumberBuffer), std::string(NumWordMax, 'n'));
+  Con_Printf("number? ");
+  EXPECT_EQ(Session.Word(NumberBuffer), "7");
+  Con_Printf("number? ");
+  EXPECT_EQ(Session.Word(NumberBuffer), "<end>");
+  EXPECT_EQ(Session.Device.Console(),
+            "number? " + std::string(NumWordMax, 'n') + "\nnumber? 7\nnumber? ");
 }
 
 TEST(ConsoleWords, SignalEndsTheSessionEvenWithWordsLeft) {

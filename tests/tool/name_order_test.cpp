@@ -1,7 +1,8 @@
 // The one name comparison behind FindDataName and SortByName, seen through
-// both callbacks.  Records come from the tool's own allocator, so each name
-// field ends exactly at the end of its heap block and a read past the 20
-// characters is caught by the address sanitizer.
+// both callbacks, and the number order of SortByNumber.  Records come from
+// the tool's own allocator, so each name field ends exactly at the end of
+// its heap block and a read past the 20 characters is caught by the
+// address sanitizer.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -81,6 +82,21 @@ TEST(NameOrder, StoredNameIsCutAndZeroFilled) {
   EXPECT_EQ(std::string(Full->name, NameFieldSize), Twenty);
   Record Short = Named("Ann");
   EXPECT_EQ(std::string(Short->name, NameFieldSize), std::string("Ann") + std::string(17, '\0'));
+}
+
+// Numbers compare as signed 16-bit values; only strictly less orders first.
+TEST(NumberOrder, SortByNumberAnswersOneOnlyForAStrictlySmallerNumber) {
+  const struct {
+    int16_t First;
+    int16_t Second;
+    int16_t Expected;
+  } Cases[] = {{3, 5, 1}, {5, 3, 0}, {5, 5, 0}, {-7, 3, 1}, {3, -7, 0}};
+  for (const auto &Case : Cases) {
+    Record First(NewDataNode("a", Case.First));
+    Record Second(NewDataNode("b", Case.Second));
+    EXPECT_EQ(SortByNumber(First.get(), Second.get()), Case.Expected)
+        << Case.First << " against " << Case.Second;
+  }
 }
 
 } // namespace

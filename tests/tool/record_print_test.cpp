@@ -8,8 +8,8 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/memory_device.h"
 #include "display.h"
+#include "memory_device.h"
 #include "record_heap.h"
 #include "records.h"
 
@@ -19,7 +19,7 @@ class Printed : public ::testing::Test {
 protected:
   void SetUp() override {
     Con_Begin(&Device);
-    ASSERT_TRUE(Con_OpenTranscript());
+    ASSERT_TRUE(Con_OpenTranscript("TOLMARK"));
   }
   void TearDown() override { Con_Finish(); }
 

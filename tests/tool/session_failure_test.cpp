@@ -1,5 +1,6 @@
 // Whole sessions over the memory device for what a piped run cannot
-// reach: allocations that fail, and a transcript that cannot be written.
+// reach: allocations that fail, a transcript that cannot be written, and
+// input that cannot be read.
 // One heap watch stands behind both the library's and the tool's record
 // allocations, so every test also sees that the session leaves no block
 // behind.
@@ -9,10 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "console/memory_device.h"
-#include "heap.h"
-#include "record_heap.h"
+#include "memory_device.h"
 #include "session.h"
+#include "tool_heap.h"
 
 namespace {
 
@@ -56,9 +56,6 @@ void *RecordAlloc(std::size_t Size) {
   return EitherPlan.Fails() ? nullptr : Allocate(RecordPlan, Size);
 }
 
-const LLHeapHooks LibraryHooks = {LibraryAlloc, Release};
-const RecordHeapHooks RecordHooks = {RecordAlloc, Release};
-
 class FailingHeap : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -66,13 +63,9 @@ protected:
     LibraryPlan = AllocPlan{};
     RecordPlan = AllocPlan{};
     EitherPlan = AllocPlan{};
-    LLHeap_SetHooks(&LibraryHooks);
-    SetRecordHeapHooks(&RecordHooks);
+    InstallToolHeap(LibraryAlloc, RecordAlloc, Release);
   }
-  void TearDown() override {
-    SetRecordHeapHooks(nullptr);
-    LLHeap_SetHooks(nullptr);
-  }
+  void TearDown() override { RemoveToolHeap(); }
 
   // Runs one session on Input; its transcript, after checking that every
   // block was given back.
@@ -228,6 +221,21 @@ TEST_F(FailingHeap, TranscriptThatCannotBeWrittenIsToldOnceAndTheSessionGoesOn) 
   EXPECT_EQ(Transcript.size(), 500U);
   EXPECT_EQ(Device->Errors(), "lltest: cannot write TOLMARK: No space left on device\n");
   EXPECT_TRUE(Device->Console() == Console) << "the console shows the whole session as usual";
+}
+
+TEST_F(FailingHeap, FailedReadEndsTheSessionAsTheEndOfInputAndIsTold) {
+  const std::string Typed = "xAxEbob 7\nxFann 3\nxT";
+  const std::size_t FailsAt = Typed.find("ann") + 1;
+  std::string CutShort = Run(Typed.substr(0, FailsAt));
+  const std::string Console = Device->Console();
+  ASSERT_EQ(Status, 0);
+  MemoryDeviceOptions Failing;
+  Failing.ReadFailsAfter = FailsAt;
+  std::string Transcript = Run(Typed, Failing);
+  EXPECT_EQ(Status, 1);
+  EXPECT_EQ(Device->Errors(), "lltest: cannot read standard input: Input/output error\n");
+  EXPECT_TRUE(Transcript == CutShort);
+  EXPECT_TRUE(Device->Console() == Console);
 }
 
 } // namespace

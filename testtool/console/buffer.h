@@ -16,8 +16,9 @@ template <std::size_t Size> struct OutputBuffer {
 };
 
 /* Count bytes into the buffer Into, handing it to Drain whenever it is
-** full.  Drain writes out and empties the buffer, and answers 0 or an
-** error number; the first error ends the append and is returned. */
+** full.  Drain makes room: it writes out the buffer, or a leading part of
+** it whose rest it moves to the start, and answers 0 or an error number;
+** the first error ends the append and is returned. */
 template <std::size_t Size, class DrainFunction>
 int AppendBuffered(OutputBuffer<Size> &Into, const char *Bytes, std::size_t Count,
                    DrainFunction Drain) {

@@ -23,6 +23,10 @@ struct ConsoleDevice {
   virtual int ReadByteWithin(int Millis) = 0;
   /* True once a terminating signal has arrived. */
   virtual bool Interrupted() = 0;
+  /* Once ReadByte has answered -1 for a failed read: the errno value of
+  ** that failure; 0 while no read failed (a device that cannot fail need
+  ** not say so). */
+  virtual int InputError() { return 0; }
 
   /* Console output, already UTF-8. */
   virtual void WriteConsole(const char *Bytes, std::size_t Count) = 0;
@@ -39,6 +43,11 @@ struct ConsoleDevice {
 
   /* Text for standard error, written at once. */
   virtual void WriteError(const char *Bytes, std::size_t Count) = 0;
+
+  /* True when each word read should also be shown on the console, as a
+  ** terminal would have echoed it; a device that never asks for it need
+  ** not say so. */
+  virtual bool EchoesWords() { return false; }
 };
 
 #endif /* TESTTOOL_CONSOLE_DEVICE_H */

@@ -14,7 +14,7 @@
 #include <cstdarg>
 #include <cstddef>
 
-#include "console/console.h"
+#include "console/word_limits.h"
 
 /* The longest line the tool writes: the transcript's copy of the name
 ** prompt, "Enter name to insert  ───> " (27 characters), with a name of

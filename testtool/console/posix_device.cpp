@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/time.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -31,6 +32,17 @@ struct sigaction PreviousStop;
 struct sigaction PreviousQuit;
 struct sigaction PreviousPipe;
 
+/* Once a terminating signal has arrived, a write that blocks (a pipe that
+** nobody reads, a FIFO whose reader stopped) must not hold the tool: a
+** repeating timer, armed by the signal's handler, cuts every such write
+** short within this time, and the output it could not write is given up.
+** A handler that only set a flag could not cut short a write that began
+** just after it. */
+constexpr suseconds_t StuckWriteMicros = 100000;
+volatile sig_atomic_t StuckWriteTimerOn = 0;
+struct sigaction PreviousAlarm;
+struct itimerval PreviousTimer;
+
 /* Safe in a signal handler. */
 void PutCookedModeBack() {
   if (RawNow) {
@@ -41,10 +53,45 @@ void PutCookedModeBack() {
 
 void AtExitPutCookedModeBack() { PutCookedModeBack(); }
 
+/* Does nothing: a tick only cuts a blocked write short. */
+void OnStuckWriteTick(int) {}
+
+/* Safe in a signal handler. */
+void StartStuckWriteTimer() {
+  struct sigaction Tick = {};
+  Tick.sa_handler = OnStuckWriteTick;
+  sigemptyset(&Tick.sa_mask);
+  Tick.sa_flags = 0; /* no SA_RESTART: the blocked write must return */
+  sigaction(SIGALRM, &Tick, &PreviousAlarm);
+  struct itimerval Every = {{0, StuckWriteMicros}, {0, StuckWriteMicros}};
+  setitimer(ITIMER_REAL, &Every, &PreviousTimer);
+  StuckWriteTimerOn = 1;
+}
+
+/* The timer and SIGALRM as they were, before the signal is passed on. */
+void StopStuckWriteTimer() {
+  if (!StuckWriteTimerOn) {
+    return;
+  }
+  struct itimerval Off = {};
+  setitimer(ITIMER_REAL, &Off, nullptr);
+  /* Ignoring SIGALRM for a moment drops a tick still pending. */
+  struct sigaction Ignore = {};
+  Ignore.sa_handler = SIG_IGN;
+  sigemptyset(&Ignore.sa_mask);
+  sigaction(SIGALRM, &Ignore, nullptr);
+  sigaction(SIGALRM, &PreviousAlarm, nullptr);
+  setitimer(ITIMER_REAL, &PreviousTimer, nullptr);
+  StuckWriteTimerOn = 0;
+}
+
+/* The other terminating signals wait while this runs, so the timer is
+** started once. */
 void OnEndSignal(int Signal) {
   int Saved = errno;
   if (Signalled == 0) {
     Signalled = Signal;
+    StartStuckWriteTimer();
   }
   if (WakePipe[1] >= 0) {
     char Byte = 0;
@@ -54,12 +101,28 @@ void OnEndSignal(int Signal) {
   errno = Saved;
 }
 
+/* Catch Signal with Handler; what it had before goes to Previous.  A
+** signal that was ignored when the tool started (under nohup, or in a
+** background job of a shell without job control) is left ignored. */
 void Install(int Signal, void (*Handler)(int), struct sigaction *Previous) {
+  struct sigaction Before = {};
+  sigaction(Signal, nullptr, &Before);
+  if (Previous != nullptr) {
+    *Previous = Before;
+  }
+  if (Before.sa_handler == SIG_IGN) {
+    return;
+  }
   struct sigaction Action = {};
   Action.sa_handler = Handler;
   sigemptyset(&Action.sa_mask);
+  if (Handler == OnEndSignal) {
+    for (int End : EndSignals) {
+      sigaddset(&Action.sa_mask, End);
+    }
+  }
   Action.sa_flags = 0; /* no SA_RESTART: a blocked read must wake */
-  sigaction(Signal, &Action, Previous);
+  sigaction(Signal, &Action, nullptr);
 }
 
 /* Let Signal, caught by Handler, take its default course (stop or quit),
@@ -113,6 +176,7 @@ void RemoveSignals() {
   for (std::size_t i = 0; i < 3; i++) {
     sigaction(EndSignals[i], &PreviousEnd[i], nullptr);
   }
+  StopStuckWriteTimer();
   sigaction(SIGTSTP, &PreviousStop, nullptr);
   sigaction(SIGQUIT, &PreviousQuit, nullptr);
   sigaction(SIGPIPE, &PreviousPipe, nullptr);
@@ -122,18 +186,34 @@ void RemoveSignals() {
   }
 }
 
-/* All Count bytes to Fd, retried when a signal cuts a write short; 0 or
-** the errno value of the failure. */
-int WriteToFile(int Fd, const char *Bytes, std::size_t Count) {
-  while (Count > 0) {
+/* All Count bytes to Fd; 0, or the errno value of the failure.  A write
+** cut short by a signal is taken up again, until a terminating signal has
+** arrived: from then on a write that is cut short (by the stuck-write
+** timer, at the latest) is final: the rest of the output is given up, the
+** write answers EINTR, and Fd takes nothing more (GivenUp) without a
+** further failure. */
+int WriteAll(int Fd, const char *Bytes, std::size_t Count, bool &GivenUp) {
+  while (Count > 0 && !GivenUp) {
     ssize_t Wrote = write(Fd, Bytes, Count);
     if (Wrote > 0) {
       Bytes += Wrote;
       Count -= static_cast<std::size_t>(Wrote);
-    } else if (Wrote == 0) {
+      continue;
+    }
+    if (Wrote == 0) {
       return EIO;
-    } else if (errno != EINTR) {
-      return errno;
+    }
+    int Error = errno;
+    if (Error == EAGAIN || Error == EWOULDBLOCK) {
+      struct pollfd Wait = {Fd, POLLOUT, 0};
+      Error = poll(&Wait, 1, -1) < 0 ? errno : 0;
+    }
+    if (Error != 0 && Error != EINTR) {
+      return Error;
+    }
+    if (Error == EINTR && Signalled) {
+      GivenUp = true;
+      return EINTR;
     }
   }
   return 0;
@@ -155,7 +235,7 @@ void RaiseWithDefaultAction(int Signal) {
   sigprocmask(SIG_UNBLOCK, &Only, nullptr);
 }
 
-PosixDevice::PosixDevice() {
+PosixDevice::PosixDevice(bool EchoWords) : EchoWords(EchoWords) {
   InputIsTerminal = isatty(STDIN_FILENO) == 1;
   OutputIsTerminal = isatty(STDOUT_FILENO) == 1;
   if (InputIsTerminal && tcgetattr(STDIN_FILENO, &CookedMode) != 0) {
@@ -208,18 +288,19 @@ int PosixDevice::Fill(int Millis) {
     int Ready = poll(Waits, WakePipe[0] >= 0 ? 2 : 1, Millis);
     if (Ready < 0) {
       if (errno != EINTR) {
-        InputEnded = true;
+        EndInput(errno);
       }
       continue;
     }
     if (Ready == 0) {
       return -1; /* the wait ran out */
     }
-    if (Waits[1].revents != 0 || Waits[0].revents == 0) {
+    short Events = Waits[0].revents;
+    if (Waits[1].revents != 0 || Events == 0) {
       continue;
     }
-    if ((Waits[0].revents & POLLNVAL) != 0) {
-      InputEnded = true;
+    if ((Events & POLLNVAL) != 0) {
+      EndInput(EBADF);
       continue;
     }
     ssize_t Got = read(STDIN_FILENO, InBuffer, sizeof InBuffer);
@@ -230,11 +311,20 @@ int PosixDevice::Fill(int Millis) {
     }
     /* The end of input (also Ctrl-D on a terminal) is final, since a
     ** terminal would go on giving bytes after it. */
-    if (Got == 0 || (errno != EINTR && errno != EAGAIN)) {
-      InputEnded = true;
+    if (Got == 0) {
+      EndInput(0);
+    } else if (errno == EAGAIN && (Events & POLLERR) != 0) {
+      EndInput(EIO); /* an error that the read does not name */
+    } else if (errno != EINTR && errno != EAGAIN) {
+      EndInput(errno);
     }
   }
   return -1;
+}
+
+void PosixDevice::EndInput(int Error) {
+  InputEnded = true;
+  ReadError = Error;
 }
 
 int PosixDevice::ReadByte() {
@@ -262,6 +352,10 @@ int PosixDevice::ReadByteWithin(int Millis) {
 
 bool PosixDevice::Interrupted() { return Signalled != 0; }
 
+int PosixDevice::InputError() { return ReadError; }
+
+bool PosixDevice::EchoesWords() { return EchoWords && !InputIsTerminal; }
+
 int PosixDevice::EndSignal() const { return Signalled; }
 
 /* ---- Console. */
@@ -273,23 +367,10 @@ void PosixDevice::WriteConsole(const char *Bytes, std::size_t Count) {
   });
 }
 
+/* A console that is gone, or stuck when the session is ending: the output
+** is dropped. */
 void PosixDevice::FlushConsole() {
-  std::size_t Done = 0;
-  while (Done < Out.Used) {
-    ssize_t Wrote = write(STDOUT_FILENO, Out.Bytes + Done, Out.Used - Done);
-    if (Wrote > 0) {
-      Done += static_cast<std::size_t>(Wrote);
-    } else if (Wrote < 0 && errno == EINTR && !Signalled) {
-      continue;
-    } else if (Wrote < 0 && errno == EAGAIN) {
-      struct pollfd Wait = {STDOUT_FILENO, POLLOUT, 0};
-      poll(&Wait, 1, -1);
-    } else {
-      /* A console that is gone, or a write stuck when the session is
-      ** ending: the output is dropped. */
-      break;
-    }
-  }
+  WriteAll(STDOUT_FILENO, Out.Bytes, Out.Used, ConsoleGivenUp);
   Out.Used = 0;
 }
 
@@ -299,6 +380,7 @@ bool PosixDevice::ConsoleIsTerminal() { return OutputIsTerminal; }
 
 bool PosixDevice::OpenTranscript(const char *Name) {
   CloseTranscript();
+  TranscriptGivenUp = false;
   TranscriptFd = open(Name, O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   return TranscriptFd >= 0;
 }
@@ -307,14 +389,37 @@ int PosixDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
   if (TranscriptFd < 0) {
     return 0;
   }
-  return AppendBuffered(TranscriptOut, Bytes, Count, [this] { return FlushTranscript(); });
+  return AppendBuffered(TranscriptOut, Bytes, Count, [this] { return WriteTranscriptLines(); });
+}
+
+/* Another run may append to the same file at once, so a full buffer goes
+** out up to its last line end, in one write on the appending descriptor,
+** and the rest moves to the buffer's start: no line is cut by the other
+** run's text.  A buffer without a line end (a line longer than the buffer,
+** which the tool never writes) goes out whole. */
+int PosixDevice::WriteTranscriptLines() {
+  std::size_t Lines = TranscriptOut.Used;
+  while (Lines > 0 && TranscriptOut.Bytes[Lines - 1] != '\n') {
+    Lines--;
+  }
+  if (Lines == 0) {
+    Lines = TranscriptOut.Used;
+  }
+  int Error = WriteAll(TranscriptFd, TranscriptOut.Bytes, Lines, TranscriptGivenUp);
+  if (Error != 0) {
+    TranscriptOut.Used = 0; /* the transcript takes nothing more */
+    return Error;
+  }
+  std::memmove(TranscriptOut.Bytes, TranscriptOut.Bytes + Lines, TranscriptOut.Used - Lines);
+  TranscriptOut.Used -= Lines;
+  return 0;
 }
 
 int PosixDevice::FlushTranscript() {
   if (TranscriptFd < 0) {
     return 0;
   }
-  int Error = WriteToFile(TranscriptFd, TranscriptOut.Bytes, TranscriptOut.Used);
+  int Error = WriteAll(TranscriptFd, TranscriptOut.Bytes, TranscriptOut.Used, TranscriptGivenUp);
   TranscriptOut.Used = 0;
   return Error;
 }
@@ -334,5 +439,5 @@ int PosixDevice::CloseTranscript() {
 /* ---- Standard error. */
 
 void PosixDevice::WriteError(const char *Bytes, std::size_t Count) {
-  WriteToFile(STDERR_FILENO, Bytes, Count);
+  WriteAll(STDERR_FILENO, Bytes, Count, ErrorGivenUp);
 }

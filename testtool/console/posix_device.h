@@ -7,7 +7,12 @@
 ** While it exists it owns the process's handling of SIGINT, SIGTERM and
 ** SIGHUP (each ends the session: the flag is set and a blocked read
 ** wakes) and ignores SIGPIPE, so that a console that went away cannot end
-** the program.  When standard input is a terminal, key reads switch it to
+** the program.  A signal that was ignored when the tool started stays
+** ignored.  Once a terminating signal has arrived, a write that blocks is
+** cut short within a fraction of a second (by a repeating SIGALRM timer,
+** which is stopped and SIGALRM put back when the device goes) and the
+** output that it could not write is given up: what was written stays.  When standard input is a
+*terminal, key reads switch it to
 ** raw mode (no line buffering, no echo, signals kept, a carriage return
 ** still read as a line feed, so that Enter is the same line end as on a
 ** pipe) and back; the
@@ -32,7 +37,9 @@ void RaiseWithDefaultAction(int Signal);
 
 class PosixDevice final : public ConsoleDevice {
 public:
-  PosixDevice();
+  /* With EchoWords, the words read are shown on the console when the
+  ** input is not a terminal (which echoes them itself). */
+  explicit PosixDevice(bool EchoWords = false);
   ~PosixDevice() override;
   PosixDevice(const PosixDevice &) = delete;
   PosixDevice &operator=(const PosixDevice &) = delete;
@@ -42,6 +49,7 @@ public:
   int ReadByte() override;
   int ReadByteWithin(int Millis) override;
   bool Interrupted() override;
+  int InputError() override;
   void WriteConsole(const char *Bytes, std::size_t Count) override;
   void FlushConsole() override;
   bool ConsoleIsTerminal() override;
@@ -50,6 +58,7 @@ public:
   int FlushTranscript() override;
   int CloseTranscript() override;
   void WriteError(const char *Bytes, std::size_t Count) override;
+  bool EchoesWords() override;
 
   /* The terminating signal that ended the session, or 0: the first of
   ** SIGINT, SIGTERM and SIGHUP that arrived. */
@@ -59,10 +68,17 @@ private:
   /* Wait up to Millis (-1: without limit) for input; refill the buffer.
   ** -1 at the end, on a failure, on a signal or when the wait ran out. */
   int Fill(int Millis);
+  /* No byte is read any more; Error is 0 at the end of input, else the
+  ** errno value of the failed read. */
+  void EndInput(int Error);
+  /* Make room in the full transcript buffer by writing its whole lines. */
+  int WriteTranscriptLines();
 
   bool InputIsTerminal = false;
   bool OutputIsTerminal = false;
+  bool EchoWords = false;
   bool InputEnded = false;
+  int ReadError = 0;
   unsigned char InBuffer[4096];
   std::size_t InAt = 0;
   std::size_t InCount = 0;
@@ -72,6 +88,10 @@ private:
   OutputBuffer<OutputSize> Out;
   int TranscriptFd = -1;
   OutputBuffer<OutputSize> TranscriptOut;
+  /* Output given up for good: a write stuck after a terminating signal. */
+  bool ConsoleGivenUp = false;
+  bool TranscriptGivenUp = false;
+  bool ErrorGivenUp = false;
 };
 
 #endif /* TESTTOOL_CONSOLE_POSIX_DEVICE_H */

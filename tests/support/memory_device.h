@@ -3,8 +3,8 @@
 ** text, the console output and the transcript are kept in strings.  It
 ** lets tests and the fuzzer run the tool's logic without a terminal.
 */
-#ifndef TESTTOOL_CONSOLE_MEMORY_DEVICE_H
-#define TESTTOOL_CONSOLE_MEMORY_DEVICE_H
+#ifndef TESTS_SUPPORT_MEMORY_DEVICE_H
+#define TESTS_SUPPORT_MEMORY_DEVICE_H
 
 #include <cerrno>
 #include <cstddef>
@@ -27,6 +27,12 @@ struct MemoryDeviceOptions {
   /* Whether the input counts as a terminal: then a wait for a byte runs
   ** out between the bursts of the input. */
   bool InputIsTerminal = false;
+  /* Whether the words read are echoed on the console. */
+  bool EchoWords = false;
+  /* A read fails with ReadError once this many input bytes have been read;
+  ** never by default. */
+  std::size_t ReadFailsAfter = static_cast<std::size_t>(-1);
+  int ReadError = EIO;
   /* A terminating signal arrives once this many input bytes have been
   ** read; never by default. */
   std::size_t InterruptAfter = static_cast<std::size_t>(-1);
@@ -45,6 +51,7 @@ public:
   int ReadByte() override;
   int ReadByteWithin(int Millis) override;
   bool Interrupted() override;
+  int InputError() override;
   void WriteConsole(const char *Bytes, std::size_t Count) override;
   void FlushConsole() override;
   bool ConsoleIsTerminal() override;
@@ -53,6 +60,7 @@ public:
   int FlushTranscript() override;
   int CloseTranscript() override;
   void WriteError(const char *Bytes, std::size_t Count) override;
+  bool EchoesWords() override;
 
   /* A terminating signal arrives now. */
   void Interrupt() { Signalled = true; }
@@ -64,6 +72,8 @@ public:
   bool TranscriptIsOpen() const { return TranscriptOpen; }
   /* Everything written to standard error. */
   const std::string &Errors() const { return ErrorText; }
+  /* How many transcript writes the device was asked for. */
+  std::size_t TranscriptWrites() const { return TranscriptWriteCount; }
   /* The name under which the transcript was last opened. */
   const std::string &TranscriptName() const { return OpenedName; }
   /* How many input bytes have been read. */
@@ -83,6 +93,7 @@ private:
   std::size_t ReadAt = 0;
   MemoryDeviceOptions Options;
   bool Signalled = false;
+  bool ReadFailed = false;
   bool KeyReading = false;
   bool Nested = false;
   bool ReadUnflushed = false;
@@ -90,9 +101,10 @@ private:
   std::string ConsoleText;
   std::string TranscriptText;
   std::size_t TranscriptAdded = 0;
+  std::size_t TranscriptWriteCount = 0;
   std::string ErrorText;
   bool TranscriptOpen = false;
   std::string OpenedName;
 };
 
-#endif /* TESTTOOL_CONSOLE_MEMORY_DEVICE_H */
+#endif /* TESTS_SUPPORT_MEMORY_DEVICE_H */

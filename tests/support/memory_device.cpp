@@ -1,4 +1,4 @@
-#include "console/memory_device.h"
+#include "memory_device.h"
 
 #include <algorithm>
 #include <utility>
@@ -33,7 +33,10 @@ int MemoryDevice::Take() {
   if (ReadAt >= Options.InterruptAfter) {
     Signalled = true;
   }
-  if (Signalled || ReadAt >= Input.size()) {
+  if (ReadAt >= Options.ReadFailsAfter) {
+    ReadFailed = true;
+  }
+  if (Signalled || ReadFailed || ReadAt >= Input.size()) {
     return -1;
   }
   return static_cast<unsigned char>(Input[ReadAt++]);
@@ -55,6 +58,8 @@ int MemoryDevice::ReadByteWithin(int) {
 
 bool MemoryDevice::Interrupted() { return Signalled; }
 
+int MemoryDevice::InputError() { return ReadFailed ? Options.ReadError : 0; }
+
 void MemoryDevice::WriteConsole(const char *Bytes, std::size_t Count) {
   ConsoleText.append(Bytes, Count);
   Unflushed += Count;
@@ -74,6 +79,7 @@ int MemoryDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
   if (!TranscriptOpen) {
     return 0;
   }
+  TranscriptWriteCount++;
   std::size_t Room = Options.TranscriptRoom - TranscriptAdded;
   std::size_t Kept = Count < Room ? Count : Room;
   TranscriptText.append(Bytes, Kept);
@@ -91,3 +97,5 @@ int MemoryDevice::CloseTranscript() {
 void MemoryDevice::WriteError(const char *Bytes, std::size_t Count) {
   ErrorText.append(Bytes, Count);
 }
+
+bool MemoryDevice::EchoesWords() { return Options.EchoWords; }

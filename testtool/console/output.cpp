@@ -1,0 +1,79 @@
+#include "console/output.h"
+
+#include <cstring>
+
+#include "console/cp437.h"
+#include "console/format.h"
+
+namespace {
+
+struct OutputStateType {
+  ConsoleDevice *Device;
+};
+using OutputState = OutputStateType;
+
+OutputState State;
+
+/* CP437 text to the console as UTF-8, converted a piece at a time. */
+void WriteConsoleText(const char *Text, std::size_t Count) {
+  constexpr std::size_t Piece = 64;
+  char Encoded[3 * Piece];
+  while (Count > 0) {
+    std::size_t Take = Count < Piece ? Count : Piece;
+    std::size_t Length = 0;
+    for (std::size_t i = 0; i < Take; i++) {
+      Length += Cp437ToUtf8(static_cast<unsigned char>(Text[i]), Encoded + Length);
+    }
+    State.Device->WriteConsole(Encoded, Length);
+    Text += Take;
+    Count -= Take;
+  }
+}
+
+void WriteErrorText(const char *Text) { State.Device->WriteError(Text, std::strlen(Text)); }
+
+} // namespace
+
+void Con_AttachOutput(ConsoleDevice *Device) { State.Device = Device; }
+
+void Con_DetachOutput() { State.Device = nullptr; }
+
+void Con_VPrintf(const char *Format, va_list Args) {
+  if (State.Device != nullptr) {
+    FormatText(WriteConsoleText, Format, Args);
+  }
+}
+
+void Con_Printf(const char *Format, ...) {
+  va_list Args;
+  va_start(Args, Format);
+  Con_VPrintf(Format, Args);
+  va_end(Args);
+}
+
+void Con_Flush() {
+  if (State.Device != nullptr) {
+    State.Device->FlushConsole();
+  }
+}
+
+void Con_ClearScreen() {
+  if (State.Device != nullptr && State.Device->ConsoleIsTerminal()) {
+    static const char Clear[] = "\x1b[H\x1b[2J";
+    State.Device->WriteConsole(Clear, sizeof Clear - 1);
+  }
+}
+
+void Con_TellFailure(const char *Doing, const char *What, int Error) {
+  if (State.Device == nullptr) {
+    return;
+  }
+  State.Device->FlushConsole();
+  WriteErrorText("lltest: cannot ");
+  WriteErrorText(Doing);
+  WriteErrorText(" ");
+  WriteErrorText(What);
+  WriteErrorText(": ");
+  WriteErrorText(std::strerror(Error));
+  WriteErrorText("\n");
+}
