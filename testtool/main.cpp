@@ -7,11 +7,12 @@
 
 #include "console/posix_device.h"
 #include "llist.h"
+#include "replay/replay_file.h"
 #include "session.h"
 
 namespace {
 
-const char Usage[] = "Usage: lltest [--help | --version]\n"
+const char Usage[] = "Usage: lltest [--help | --version | --replay FILE]\n"
                      "\n"
                      "Interactive test tool of the list library: a one-key menu of 20 commands\n"
                      "that create, fill, reorder, search and delete a list of test records.\n"
@@ -20,13 +21,19 @@ const char Usage[] = "Usage: lltest [--help | --version]\n"
                      "  printf 'xAxEbob 7\\nxT' | lltest\n"
                      "\n"
                      "Options:\n"
-                     "  -h, --help     show this text and exit\n"
-                     "      --version  show the version and exit\n"
+                     "  -h, --help        show this text and exit\n"
+                     "      --version     show the version and exit\n"
+                     "      --replay FILE check every run in the transcript FILE again: run\n"
+                     "                    its input in memory, compare what it writes with\n"
+                     "                    the run, and report each run; FILE is only read\n"
                      "\n"
                      "Exit status:\n"
-                     "  0  the session ended by Exit or at the end of input\n"
-                     "  1  TOLMARK could not be opened, or a write to it failed\n"
-                     "  2  an argument the tool does not know\n"
+                     "  0  the session ended by Exit or at the end of input;\n"
+                     "     with --replay, every run is the same\n"
+                     "  1  TOLMARK could not be opened, or a write to it failed;\n"
+                     "     with --replay, a run differs\n"
+                     "  2  an argument the tool does not know; with --replay, FILE cannot be\n"
+                     "     read, holds no run, or is missing\n"
                      "A session ended by SIGINT, SIGTERM or SIGHUP ends as Exit does and then\n"
                      "takes that signal's default course.\n";
 
@@ -59,6 +66,8 @@ int RunOnConsole() {
   return Status;
 }
 
+const char TryHelp[] = "Try 'lltest --help'.\n";
+
 bool Is(const char *Argument, const char *Option) { return std::strcmp(Argument, Option) == 0; }
 
 bool IsKnown(const char *Argument) {
@@ -71,15 +80,26 @@ bool IsKnown(const char *Argument) {
 ** the tool knows, and the first one says what is done. */
 int main(int argc, char **argv) {
   for (int i = 1; i < argc; i++) {
-    if (!IsKnown(argv[i])) {
+    /* --replay takes the argument after it as its file. */
+    if (Is(argv[i], "--replay")) {
+      if (++i == argc) {
+        WriteText(STDERR_FILENO, "lltest: --replay needs a file\n");
+        WriteText(STDERR_FILENO, TryHelp);
+        return 2;
+      }
+    } else if (!IsKnown(argv[i])) {
       WriteText(STDERR_FILENO, "lltest: unknown argument '");
       WriteText(STDERR_FILENO, argv[i]);
-      WriteText(STDERR_FILENO, "'\nTry 'lltest --help'.\n");
+      WriteText(STDERR_FILENO, "'\n");
+      WriteText(STDERR_FILENO, TryHelp);
       return 2;
     }
   }
   if (argc == 1) {
     return RunOnConsole();
+  }
+  if (Is(argv[1], "--replay")) {
+    return ReplayFile(argv[2]);
   }
   WriteText(STDOUT_FILENO, Is(argv[1], "--version") ? "lltest " LISTLIB_VERSION "\n" : Usage);
   return 0;
