@@ -21,11 +21,11 @@ const char Usage[] = "Usage: lltest [--help | --version | --replay FILE]\n"
                      "  printf 'xAxEbob 7\\nxT' | lltest\n"
                      "\n"
                      "Options:\n"
-                     "  -h, --help        show this text and exit\n"
-                     "      --version     show the version and exit\n"
-                     "      --replay FILE check every run in the transcript FILE again: run\n"
-                     "                    its input in memory, compare what it writes with\n"
-                     "                    the run, and report each run; FILE is only read\n"
+                     "  -h, --help         show this text and exit\n"
+                     "      --version      show the version and exit\n"
+                     "      --replay FILE  check every run in the transcript FILE again: run\n"
+                     "                     its input in memory and compare what it writes\n"
+                     "                     with the run, a line per run; FILE is only read\n"
                      "\n"
                      "Exit status:\n"
                      "  0  the session ended by Exit or at the end of input;\n"
@@ -33,7 +33,7 @@ const char Usage[] = "Usage: lltest [--help | --version | --replay FILE]\n"
                      "  1  TOLMARK could not be opened, or a write to it failed;\n"
                      "     with --replay, a run differs\n"
                      "  2  an argument the tool does not know; with --replay, FILE cannot be\n"
-                     "     read, holds no run, or is missing\n"
+                     "     read or holds no run, or no FILE is given\n"
                      "A session ended by SIGINT, SIGTERM or SIGHUP ends as Exit does and then\n"
                      "takes that signal's default course.\n";
 
@@ -77,7 +77,8 @@ bool IsKnown(const char *Argument) {
 } // namespace
 
 /* No argument runs a session.  Otherwise every argument must be an option
-** the tool knows, and the first one says what is done. */
+** the tool knows (--replay with its file), and the first one says what is
+** done. */
 int main(int argc, char **argv) {
   for (int i = 1; i < argc; i++) {
     /* --replay takes the argument after it as its file. */
