@@ -8,6 +8,7 @@
 
 #include "console/cp437.h"
 #include "mirror.h"
+#include "records.h"
 #include "replay/replay.h"
 #include "replay/transcript_lines.h"
 
@@ -27,13 +28,14 @@ bool IsSortConfirmation(std::string_view Line) {
   return Line == "List sorted by name" || Line == "List sorted by number";
 }
 
-struct LineType {
+struct ReadLineType {
   std::string_view Text;
   LineKind Kind;
 };
+using ReadLine = ReadLineType;
 
-std::vector<LineType> LinesOf(const std::string &Transcript) {
-  std::vector<LineType> Lines;
+std::vector<ReadLine> LinesOf(const std::string &Transcript) {
+  std::vector<ReadLine> Lines;
   LineReader Reader(Transcript);
   for (std::string_view Text; Reader.Next(Text);) {
     Lines.push_back({Text, ClassifyLine(Text).Kind});
@@ -43,7 +45,7 @@ std::vector<LineType> LinesOf(const std::string &Transcript) {
 
 /* Whether line I is one of the transcript's own empty lines: the three
 ** that open the run, or the two before a selection record. */
-bool IsOwnEmptyLine(const std::vector<LineType> &Lines, std::size_t I) {
+bool IsOwnEmptyLine(const std::vector<ReadLine> &Lines, std::size_t I) {
   if (!Lines[I].Text.empty()) {
     return false;
   }
@@ -61,7 +63,7 @@ bool IsOwnEmptyLine(const std::vector<LineType> &Lines, std::size_t I) {
   return false;
 }
 
-bool IsOutcome(const std::vector<LineType> &Lines, std::size_t I) {
+bool IsOutcome(const std::vector<ReadLine> &Lines, std::size_t I) {
   return Lines[I].Kind == LineKind::Outcome && !IsSortConfirmation(Lines[I].Text) &&
          !IsOwnEmptyLine(Lines, I);
 }
@@ -95,6 +97,7 @@ struct EntryType {
   int Number = 0;
   bool HasNumber = false;
 };
+using Entry = EntryType;
 
 } // namespace
 
@@ -110,7 +113,7 @@ bool ReplaysTheSame(const std::string &Transcript) {
 }
 
 bool OutcomesStandOnTheConsole(const std::string &Transcript, const std::string &Console) {
-  std::vector<LineType> Lines = LinesOf(Transcript);
+  std::vector<ReadLine> Lines = LinesOf(Transcript);
   std::size_t From = 0;
   for (std::size_t I = 0; I < Lines.size(); I++) {
     if (!IsOutcome(Lines, I)) {
@@ -129,22 +132,22 @@ bool OutcomesStandOnTheConsole(const std::string &Transcript, const std::string 
 
 bool RecordsShowEnteredPairs(const std::string &Transcript) {
   std::set<std::string> Entered;
-  EntryType Entry;
-  auto EndEntry = [&Entered, &Entry] {
-    if (Entry.HasName && Entry.HasNumber) {
-      Entered.insert(RecordLine(Entry.Name.substr(0, 20), Entry.Number));
+  Entry Current;
+  auto EndEntry = [&Entered, &Current] {
+    if (Current.HasName && Current.HasNumber) {
+      Entered.insert(RecordLine(Current.Name.substr(0, NameFieldSize), Current.Number));
     }
-    Entry = EntryType{};
+    Current = Entry{};
   };
   LineReader Reader(Transcript);
   for (std::string_view Line; Reader.Next(Line);) {
     if (Line.starts_with(NameAnswer)) {
       EndEntry();
-      Entry.Name = Line.substr(NameAnswer.size());
-      Entry.HasName = true;
-    } else if (Line.starts_with(NumberAnswer) && Entry.HasName) {
-      Entry.Number = std::atoi(std::string(Line.substr(NumberAnswer.size())).c_str());
-      Entry.HasNumber = true;
+      Current.Name = Line.substr(NameAnswer.size());
+      Current.HasName = true;
+    } else if (Line.starts_with(NumberAnswer) && Current.HasName) {
+      Current.Number = std::atoi(std::string(Line.substr(NumberAnswer.size())).c_str());
+      Current.HasNumber = true;
     } else if (!IsRefusal(Line)) {
       EndEntry();
       if (Line.starts_with(RecordStart) && Entered.count(std::string(Line)) == 0) {

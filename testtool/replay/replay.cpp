@@ -62,13 +62,13 @@ std::string ReplayRun(std::string_view Run, std::size_t RunLine) {
 ReplayCounts ReplayTranscript(const char *Bytes, std::size_t Size, const ReplaySink &Sink) {
   std::string_view Text(Bytes, Size);
   ReplayCounts Counts;
-  std::size_t Line = 1;
-  std::size_t Counted = 0; /* line ends before it are in Line */
+  std::size_t Line = 1;     /* the line where LineFrom stands */
+  std::size_t LineFrom = 0; /* counted on from here to each run */
   for (std::size_t Start = FindRunStart(Text, 0); Start < Size;) {
     std::size_t End = FindRunStart(Text, Start + 1);
-    std::string_view Between = Text.substr(Counted, Start - Counted);
+    std::string_view Between = Text.substr(LineFrom, Start - LineFrom);
     Line += static_cast<std::size_t>(std::count(Between.begin(), Between.end(), '\n'));
-    Counted = Start;
+    LineFrom = Start;
     Counts.Runs++;
     std::string Difference = ReplayRun(Text.substr(Start, End - Start), Line);
     (Difference.empty() ? Counts.Same : Counts.Differ)++;
