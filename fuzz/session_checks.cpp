@@ -103,8 +103,11 @@ using Entry = EntryType;
 
 bool ReplaysTheSame(const std::string &Transcript) {
   std::string Report;
-  ReplayCounts Counts = ReplayTranscript(Transcript.data(), Transcript.size(),
-                                         [&Report](std::string_view Line) { Report += Line; });
+  auto Append = [](void *Into, const char *Bytes, std::size_t Count) {
+    static_cast<std::string *>(Into)->append(Bytes, Count);
+  };
+  ReplayCounts Counts =
+      ReplayTranscript(Transcript.data(), Transcript.size(), ReplaySink{Append, &Report});
   bool Holds = Transcript.empty() ? Counts.Runs == 0 : Counts.Runs == 1 && Counts.Same == 1;
   if (!Holds) {
     std::fprintf(stderr, "the replay differs:\n%s", Report.c_str());

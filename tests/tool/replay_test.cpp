@@ -31,8 +31,10 @@ using Replayed = ReplayedType;
 
 Replayed Replay(const std::string &File) {
   Replayed Result;
-  Result.Counts = ReplayTranscript(File.data(), File.size(),
-                                   [&Result](std::string_view Line) { Result.Report += Line; });
+  auto Append = [](void *Report, const char *Bytes, std::size_t Count) {
+    static_cast<std::string *>(Report)->append(Bytes, Count);
+  };
+  Result.Counts = ReplayTranscript(File.data(), File.size(), ReplaySink{Append, &Result.Report});
   return Result;
 }
 

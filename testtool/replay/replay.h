@@ -7,8 +7,8 @@
 ** Bytes before the first run are passed over; a run ends where the next
 ** begins, or at the end of the bytes.
 **
-** The report goes to Sink one line at a time, each with its line end: per
-** run, in order, as it is checked,
+** The report goes to Sink a piece at a time, each line ending with its
+** line end: a line per run, in order, as it is checked,
 **     run 1 at line 1: same
 **     run 2 at line 204: differs at line 250: file has "<text>", replay wrote "<text>"
 ** and then a summary, "3 runs: 2 same, 1 differs".  Line numbers count from
@@ -17,13 +17,14 @@
 ** caret notation; "(no line end)" follows the text of a line cut short,
 ** and "(end of run)" stands for a line that the side does not have.
 ** Bytes that hold no run give no report at all.
+**
+** Nothing here needs the heap: a replayed session runs over a device of
+** its own, and the report is written as it is made.
 */
 #ifndef TESTTOOL_REPLAY_REPLAY_H
 #define TESTTOOL_REPLAY_REPLAY_H
 
 #include <cstddef>
-#include <functional>
-#include <string_view>
 
 struct ReplayCountsType {
   std::size_t Runs = 0;
@@ -32,8 +33,13 @@ struct ReplayCountsType {
 };
 using ReplayCounts = ReplayCountsType;
 
-using ReplaySink = std::function<void(std::string_view Line)>;
+/* Where the report goes: Write(Context, ...) with each piece in turn. */
+struct ReplaySinkType {
+  void (*Write)(void *Context, const char *Bytes, std::size_t Count);
+  void *Context;
+};
+using ReplaySink = ReplaySinkType;
 
-ReplayCounts ReplayTranscript(const char *Bytes, std::size_t Size, const ReplaySink &Sink);
+ReplayCounts ReplayTranscript(const char *Bytes, std::size_t Size, ReplaySink Sink);
 
 #endif /* TESTTOOL_REPLAY_REPLAY_H */

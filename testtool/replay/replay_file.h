@@ -9,7 +9,8 @@
 ** written but the report.  Returns the exit status, as cmp(1) has it: 0
 ** when every run is the same, 1 when one differs, 2 when FILE cannot be
 ** read (a failed allocation counts as that), holds no run, or the report
-** cannot be written; each 2 is told in one line on standard error. */
+** cannot be written; each 2 is told in one line on standard error.  The
+** file's bytes are the only memory it takes from the heap. */
 int ReplayFile(const char *Path);
 
 #endif /* TESTTOOL_REPLAY_REPLAY_FILE_H */

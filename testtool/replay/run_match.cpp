@@ -45,7 +45,8 @@ LineDifference RunMatch::FirstDifference() const {
 
   /* A replay that stopped at the end of a line has no line here. */
   Found.Replay.Present = Parted || !Common.empty();
-  Found.Replay.Text = std::string(Common).append(ReplayRest, ReplayRestLength);
+  Found.Replay.Text = Common;
+  Found.Replay.More = std::string_view(ReplayRest, ReplayRestLength);
   Found.Replay.LineEnd = ReplayRestEnded;
   return Found;
 }

@@ -8,13 +8,15 @@
 #define TESTTOOL_REPLAY_RUN_MATCH_H
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
-/* One side's copy of a line: its text without the line end. */
+/* One side's copy of a line: its text without the line end, in two
+** pieces (the second holds the replay's bytes after the first that
+** differs).  The views point into the run and into the RunMatch. */
 struct SideLineType {
   bool Present = false; /* false: the side's run had ended before the line */
-  std::string Text;
+  std::string_view Text;
+  std::string_view More;
   bool LineEnd = false; /* false for a last line cut short */
 };
 using SideLine = SideLineType;
@@ -35,7 +37,8 @@ public:
 
   /* True when the replay wrote the run's bytes, all of them and no more. */
   bool Same() const;
-  /* The first line where the two differ; meaningful when !Same(). */
+  /* The first line where the two differ; meaningful when !Same(), and
+  ** while this RunMatch and the run are there. */
   LineDifference FirstDifference() const;
 
 private:
