@@ -9,11 +9,13 @@
 
 #include "console/posix_device.h"
 #include "llist.h"
+#include "replay/replay_file.h"
 #include "session.h"
 
 namespace {
 
 const char Usage[] = "Usage: lltest [--echo]\n"
+                     "       lltest --replay FILE\n"
                      "       lltest --help | --version\n"
                      "\n"
                      "Interactive test tool of the list library: a one-key menu of 20 commands\n"
@@ -23,16 +25,21 @@ const char Usage[] = "Usage: lltest [--echo]\n"
                      "  printf 'xAxEbob 7\\nxT' | lltest --echo\n"
                      "\n"
                      "Options:\n"
-                     "      --echo     show each answer read from a pipe or a file after its\n"
-                     "                 question, as a terminal would have shown it\n"
-                     "  -h, --help     show this text and exit\n"
-                     "      --version  show the version and exit\n"
+                     "      --echo         show each answer read from a pipe or a file after its\n"
+                     "                     question, as a terminal would have shown it\n"
+                     "      --replay FILE  check every run in the transcript FILE again: run\n"
+                     "                     its input in memory and compare what it writes\n"
+                     "                     with the run, a line per run; FILE is only read\n"
+                     "  -h, --help         show this text and exit\n"
+                     "      --version      show the version and exit\n"
                      "\n"
                      "Exit status:\n"
-                     "  0  the session ended by Exit or at the end of input\n"
+                     "  0  the session ended by Exit or at the end of input;\n"
+                     "     with --replay, every run is the same\n"
                      "  1  TOLMARK could not be opened, a write to it failed, or standard\n"
-                     "     input could not be read\n"
-                     "  2  an argument the tool does not know\n"
+                     "     input could not be read; with --replay, a run differs\n"
+                     "  2  an argument the tool does not know; with --replay, FILE cannot be\n"
+                     "     read or holds no run, or no FILE is given\n"
                      "A session ended by SIGINT, SIGTERM or SIGHUP ends as Exit does and then\n"
                      "takes that signal's default course.\n";
 
@@ -84,6 +91,8 @@ void OpenClosedStandardDescriptors() {
   }
 }
 
+const char TryHelp[] = "Try 'lltest --help'.\n";
+
 bool Is(const char *Argument, const char *Option) { return std::strcmp(Argument, Option) == 0; }
 
 /* The options that print a text instead of running a session. */
@@ -93,28 +102,42 @@ bool PrintsText(const char *Argument) {
 
 } // namespace
 
-/* Every argument must be an option the tool knows.  The first of --help
-** and --version says what is printed; without either a session runs, with
-** --echo showing the answers it reads. */
+/* Every argument must be an option the tool knows, --replay with its file.
+** The first of --help and --version says what is printed; else --replay
+** checks a transcript; else a session runs, with --echo showing the
+** answers it reads. */
 int main(int argc, char **argv) {
   OpenClosedStandardDescriptors();
   bool EchoWords = false;
   const char *Print = nullptr;
+  const char *Replay = nullptr;
   for (int i = 1; i < argc; i++) {
     if (Is(argv[i], "--echo")) {
       EchoWords = true;
     } else if (PrintsText(argv[i])) {
       Print = Print == nullptr ? argv[i] : Print;
+    } else if (Is(argv[i], "--replay")) {
+      /* --replay takes the argument after it as its file. */
+      if (++i == argc) {
+        WriteText(STDERR_FILENO, "lltest: --replay needs a file\n");
+        WriteText(STDERR_FILENO, TryHelp);
+        return 2;
+      }
+      Replay = Replay == nullptr ? argv[i] : Replay;
     } else {
       WriteText(STDERR_FILENO, "lltest: unknown argument '");
       WriteText(STDERR_FILENO, argv[i]);
-      WriteText(STDERR_FILENO, "'\nTry 'lltest --help'.\n");
+      WriteText(STDERR_FILENO, "'\n");
+      WriteText(STDERR_FILENO, TryHelp);
       return 2;
     }
   }
-  if (Print == nullptr) {
-    return RunOnConsole(EchoWords);
+  if (Print != nullptr) {
+    WriteText(STDOUT_FILENO, Is(Print, "--version") ? "lltest " LISTLIB_VERSION "\n" : Usage);
+    return 0;
   }
-  WriteText(STDOUT_FILENO, Is(Print, "--version") ? "lltest " LISTLIB_VERSION "\n" : Usage);
-  return 0;
+  if (Replay != nullptr) {
+    return ReplayFile(Replay);
+  }
+  return RunOnConsole(EchoWords);
 }

@@ -1,0 +1,205 @@
+// Transcripts checked again: runs recorded by whole sessions over the
+// memory device, and the end-to-end sessions' golden transcripts, are
+// replayed in-process and the report is read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/memory_device.h"
+#include "replay/replay.h"
+#include "session.h"
+
+#ifndef E2E_SESSIONS_DIR
+#error "E2E_SESSIONS_DIR must name the end-to-end sessions' folder"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ReplayedType {
+  ReplayCounts Counts;
+  std::string Report;
+};
+using Replayed = ReplayedType;
+
+Replayed Replay(const std::string &File) {
+  Replayed Result;
+  auto Append = [](void *Report, const char *Bytes, std::size_t Count) {
+    static_cast<std::string *>(Report)->append(Bytes, Count);
+  };
+  Result.Counts = ReplayTranscript(File.data(), File.size(), ReplaySink{Append, &Result.Report});
+  return Result;
+}
+
+// The transcript of one session, typed in Bursts.
+std::string Recorded(const std::vector<std::string> &Bursts, MemoryDeviceOptions Options = {}) {
+  MemoryDevice Device(Bursts, std::move(Options));
+  RunSession(&Device);
+  return Device.Transcript();
+}
+
+std::string ReadFile(const fs::path &Path) {
+  std::ifstream In(Path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(In), {});
+}
+
+// The line of File (from 1) where Offset stands.
+std::size_t LineAt(const std::string &File, std::size_t Offset) {
+  const std::string_view Before = std::string_view(File).substr(0, Offset);
+  return 1 + static_cast<std::size_t>(std::count(Before.begin(), Before.end(), '\n'));
+}
+
+std::string Same(std::size_t Run, std::size_t Line) {
+  return "run " + std::to_string(Run) + " at line " + std::to_string(Line) + ": same\n";
+}
+
+const std::string OneSame = "1 run: 1 same, 0 differ\n";
+
+TEST(Replay, EveryGoldenTranscriptReplaysTheSame) {
+  int Seen = 0;
+  for (const fs::directory_entry &Entry : fs::directory_iterator(E2E_SESSIONS_DIR)) {
+    if (Entry.path().extension() != ".transcript") {
+      continue;
+    }
+    SCOPED_TRACE(Entry.path().filename().string());
+    Seen++;
+    // A run an earlier session left may be made by hand; the session's
+    // own run, the last one, must be the same.
+    fs::path Before = Entry.path();
+    Before.replace_extension(".before");
+    ReplayCounts Earlier = Replay(fs::exists(Before) ? ReadFile(Before) : "").Counts;
+    Replayed Got = Replay(ReadFile(Entry.path()));
+    EXPECT_EQ(Got.Counts.Runs, Earlier.Runs + 1) << Got.Report;
+    EXPECT_EQ(Got.Counts.Same, Earlier.Same + 1) << Got.Report;
+    EXPECT_EQ(Got.Counts.Differ, Earlier.Differ) << Got.Report;
+  }
+  EXPECT_GE(Seen, 10);
+}
+
+// Sessions whose runs must replay the same: what each case types reaches
+// a way in which the transcript records input.
+TEST(Replay, RecordedSessionsReplayTheSame) {
+  MemoryDeviceOptions SignalInQuestion;
+  SignalInQuestion.InterruptAfter = 12;
+  MemoryDeviceOptions Terminal;
+  Terminal.InputIsTerminal = true;
+  const std::string Long(130, 'n');
+  const struct {
+    const char *What;
+    std::vector<std::string> Typed;
+    MemoryDeviceOptions Options;
+  } Cases[] = {
+      {"input ends inside a question", {"xAxEbob"}, {}},
+      {"input ends at a number prompt", {"xAxEbob 7\nxFann"}, {}},
+      {"input ends at a pause", {"xAxEbob 7\n"}, {}},
+      {"a signal at a question", {"xAxEbob 7\nxFann 3\nxT"}, SignalInQuestion},
+      {"keys that are no command, in caret notation and CP437",
+       {std::string("x1z\x01\t\x7f^ =\xc3\xa9\xe2\x95\xac\x1b") + "xAxT"},
+       {}},
+      {"cursor and function keys at the menu", {"x\x1b[A\x1bOPAx\x1b[15~T"}, {}},
+      {"a lone ESC typed before the keys of a cursor sequence",
+       {"x", "\x1b", "[", "A", "x", "\x1b", "O", "P", "T"},
+       Terminal},
+      {"answers typed ahead, refused and converted",
+       {"xAxFann 0 -7 65536 3\nxFann bob 3 65540\nxL3 4 xL9\nxT"},
+       {}},
+      {"names that hold the prompt's arrow, or CP437 bytes that read as UTF-8",
+       {"xAxFa───> 1\nxFEnter───> 2\nxF├⌐ 3\nxR├⌐\nxT"},
+       {}},
+      {"words longer than what is kept",
+       {"xAxF" + Long + " " + std::string(45, '7') + "1\nxR" + Long + "\nxT"},
+       {}},
+      {"every command",
+       {"xAxEbob 7\nxFann 3\nxG7 cy 5\nxH3 dee 9\nxCxDxL7 3\nxM7 3\nxN5 9\n"
+        "xO9\nxP9\nxQ7\nxRbob\nxS0 2\nxK5\nxIxJxBxAxEeve 1\nxFfay 2\nxT"},
+       {}},
+  };
+  for (const auto &Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    std::string Run = Recorded(Case.Typed, Case.Options);
+    ASSERT_FALSE(Run.empty());
+    Replayed Got = Replay(Run);
+    EXPECT_EQ(Got.Report, Same(1, 1) + OneSame);
+  }
+}
+
+TEST(Replay, AppendedRunsAreCheckedEachAndAChangedOutcomeIsReportedAtItsLine) {
+  const std::string Before = "Notes of the tester, not a run.\n";
+  const std::string First = Recorded({"xAxEbob 7\nxT"});
+  std::string Second = Recorded({"xAxFann 3\nxFcy 5\nxT"});
+  const std::string Third = Recorded({"xAxDxT"});
+  // The second run's record of cy, as a new library might list it.
+  const std::string Listed = "\xb3  Number:     5  Name:  cy";
+  std::size_t At = Second.find(Listed);
+  ASSERT_NE(At, std::string::npos) << Second;
+  Second.replace(At, Listed.size(), "\xb3  Number:     6  Name:  cy");
+  const std::string File = Before + First + Second + Third;
+  const std::size_t SecondAt = Before.size() + First.size();
+  const std::size_t ThirdAt = SecondAt + Second.size();
+  Replayed Got = Replay(File);
+  EXPECT_EQ(Got.Report, Same(1, 2) + "run 2 at line " + std::to_string(LineAt(File, SecondAt)) +
+                            ": differs at line " + std::to_string(LineAt(File, SecondAt + At)) +
+                            ": file has \"│  Number:     6  Name:  cy                    │\", "
+                            "replay wrote \"│  Number:     5  Name:  cy                    │\"\n" +
+                            Same(3, LineAt(File, ThirdAt)) + "3 runs: 2 same, 1 differs\n");
+  EXPECT_EQ(Got.Counts.Differ, 1U);
+}
+
+// The report shows each side's whole line; where one side has no such
+// line, it reads "(end of run)", and a line cut short says so.
+TEST(Replay, TheReportShowsTheFirstLineThatDiffers) {
+  const std::string Run = Recorded({"xAxEbob 7\nxT"});
+  const std::string Answer = "Enter number to insert \xc4\xc4\xc4> 7\n";
+  std::string Renamed = Run;
+  Renamed.replace(Run.find(Answer) + Answer.find("insert"), 6, "enter");
+  const std::size_t Shown = Run.find(Answer) + Answer.size();
+  const std::string Exit = "Enter Selection \xc4\xc4\xc4> T = Exit\n";
+  ASSERT_EQ(Run.substr(Run.size() - Exit.size()), Exit);
+  const std::size_t ExitLine = LineAt(Run, Run.size() - Exit.size());
+  const struct {
+    const char *What;
+    std::string File;
+    std::string Difference;
+  } Cases[] = {
+      {"a prompt of other words", Renamed,
+       "at line " + std::to_string(LineAt(Run, Run.find(Answer))) +
+           ": file has \"Enter number to enter ───> 7\", replay wrote \"Enter number to "
+           "insert ───> 7\""},
+      {"the run was cut before the list was shown", Run.substr(0, Shown),
+       "at line " + std::to_string(LineAt(Run, Shown)) +
+           ": file has (end of run), replay wrote \"AFTER  Data - count=1 Head = bob" +
+           std::string(19, ' ') + "Tail = bob" + std::string(17, ' ') + "\""},
+      {"the run was cut inside a line", Run.substr(0, Run.size() - 5),
+       "at line " + std::to_string(ExitLine) +
+           ": file has \"Enter Selection ───> T = \" (no line end), replay wrote \"Enter "
+           "Selection ───> T = Exit\""},
+      {"the run goes on after Exit", Run + "\a\x01 more\n",
+       "at line " + std::to_string(ExitLine + 1) +
+           ": file has \"^G^A more\", replay wrote (end of run)"},
+  };
+  for (const auto &Case : Cases) {
+    SCOPED_TRACE(Case.What);
+    EXPECT_EQ(Replay(Case.File).Report,
+              "run 1 at line 1: differs " + Case.Difference + "\n1 run: 0 same, 1 differs\n");
+  }
+}
+
+TEST(Replay, BytesWithoutARunGiveNoReport) {
+  const std::string Run = Recorded({"xAxT"});
+  // The opening lines need the pointer size and its line end.
+  const std::string Cases[] = {"", "no run\n", Run.substr(0, Run.find('=') + 1), Run.substr(1)};
+  for (const std::string &File : Cases) {
+    Replayed Got = Replay(File);
+    EXPECT_EQ(Got.Counts.Runs, 0U) << File;
+    EXPECT_EQ(Got.Report, "");
+  }
+}
+
+} // namespace
