@@ -17,12 +17,20 @@
 ** Each takes a plain LListPtr or a unique_list.  The callables are called
 ** with const T &, lambdas with captures included.  They must not change the
 ** list and must not throw: an exception cannot pass through the C library,
-** so one that leaves them ends the program (std::terminate).  Like the
-** library, the layer is for one thread at a time: sort reaches its callable
-** through a variable of its own while LList_Sort runs.
+** so one that leaves them ends the program (std::terminate).  As with the
+** C routines, a list is for one thread at a time; sort keeps the callable
+** it is running in a variable of each thread's own.
+**
+** The layer needs C++17 or later; it works alike under C++20, where the
+** iterators also meet the standard iterator concepts.
 */
 #ifndef LISTLIB_LLIST_HPP
 #define LISTLIB_LLIST_HPP
+
+/* One clear error below C++17, and nothing after it to bury it under. */
+#if !defined(__cplusplus) || __cplusplus < 201703L
+#error "<listlib/llist.hpp> needs C++17 or later (-std=c++17); <listlib/llist.h> needs no C++"
+#else
 
 #include <cstddef>
 #include <iterator>
@@ -112,6 +120,9 @@ public:
   friend bool operator==(const contents_iterator &a, const contents_iterator &b) noexcept {
     return a.node_ == b.node_;
   }
+  friend bool operator!=(const contents_iterator &a, const contents_iterator &b) noexcept {
+    return a.node_ != b.node_;
+  }
 
 private:
   LListPtr list_ = nullptr;
@@ -143,9 +154,10 @@ template <class T> contents_range<T> contents(const unique_list &list) noexcept 
 
 namespace detail {
 
-/* The callable of the LList_Sort call under way, for each kind of T and
-** callable; saved and put back around each call, so sorts may nest. */
-template <class T, class Less> inline Less *current_less = nullptr;
+/* The callable of the LList_Sort call under way in this thread, for each
+** kind of T and callable; saved and put back around each call, so sorts
+** may nest, and threads sorting lists of their own do not share it. */
+template <class T, class Less> inline thread_local Less *current_less = nullptr;
 
 template <class T, class Less> int16_t sort_trampoline(VoidPtr placed, VoidPtr compared) noexcept {
   return (*current_less<T, Less>)(*static_cast<const T *>(placed),
@@ -185,4 +197,5 @@ template <class T, class Pred> LLNodePtr find_if(const unique_list &list, Pred &
 
 } // namespace listlib
 
+#endif /* C++17 or later */
 #endif /* LISTLIB_LLIST_HPP */

@@ -8,9 +8,11 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
-#include <ranges>
 #include <string>
 #include <vector>
+#if __cplusplus >= 202002L
+#include <ranges>
+#endif
 
 #include <listlib/llist.hpp>
 
@@ -22,8 +24,12 @@ struct Item {
 };
 
 using Items = listlib::contents_range<Item>;
+static_assert(std::is_same_v<std::iterator_traits<Items::iterator>::iterator_category,
+                             std::bidirectional_iterator_tag>);
+#if __cplusplus >= 202002L
 static_assert(std::bidirectional_iterator<Items::iterator>);
 static_assert(std::ranges::bidirectional_range<Items>);
+#endif
 
 // Adds an item at the tail; the list owns it from then on.
 void Add(LListPtr List, int Key, int Id = 0) {
@@ -111,7 +117,8 @@ TEST(Contents, RangeWalksBothWaysAndServesStandardAlgorithms) {
 
   auto Even = [](const Item *Each) { return Each->key % 2 == 0; };
   EXPECT_EQ(std::count_if(Range.begin(), Range.end(), Even), 4);
-  auto Found = std::ranges::find_if(Range, [](const Item *Each) { return Each->key > 15; });
+  auto Found =
+      std::find_if(Range.begin(), Range.end(), [](const Item *Each) { return Each->key > 15; });
   ASSERT_NE(Found, Range.end());
   EXPECT_EQ((*Found)->key, 16);
   EXPECT_EQ(Found.node(), LLNode_FindSub(List.get(), 4));
