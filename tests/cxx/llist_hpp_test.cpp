@@ -1,14 +1,15 @@
 // The C++ layer over the C routines: the owning handle, the contents range
 // with standard algorithms, and sort and find with capturing lambdas, each
-// checked against what the C routine underneath does.
+// checked against what the C routine underneath does.  Built at C++17 and
+// at C++20.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <iterator>
-#include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 #if __cplusplus >= 202002L
 #include <ranges>
@@ -24,12 +25,41 @@ struct Item {
 };
 
 using Items = listlib::contents_range<Item>;
-static_assert(std::is_same_v<std::iterator_traits<Items::iterator>::iterator_category,
-                             std::bidirectional_iterator_tag>);
+using It = Items::iterator;
+static_assert(
+    std::is_same_v<std::iterator_traits<It>::iterator_category, std::bidirectional_iterator_tag>);
+static_assert(std::is_same_v<std::iterator_traits<It>::reference, Item &>);
+static_assert(std::is_same_v<decltype(*std::declval<It>()), Item &>);
+static_assert(std::is_same_v<decltype(std::declval<It>().operator->()), Item *>);
 #if __cplusplus >= 202002L
-static_assert(std::bidirectional_iterator<Items::iterator>);
+static_assert(std::bidirectional_iterator<It>);
+static_assert(std::bidirectional_iterator<listlib::contents_iterator<const Item>>);
 static_assert(std::ranges::bidirectional_range<Items>);
+static_assert(std::ranges::common_range<Items>);
 #endif
+
+// Whether an Item can be assigned through the first element of a Range.
+template <class Range, class = void> struct AssignsThrough : std::false_type {};
+template <class Range>
+struct AssignsThrough<
+    Range, std::void_t<decltype(*std::declval<Range &>().begin() = std::declval<Item>())>>
+    : std::true_type {};
+
+// Whether listlib::contents takes a List.
+template <class List, class = void> struct TakesContentsOf : std::false_type {};
+template <class List>
+struct TakesContentsOf<List, std::void_t<decltype(listlib::contents<Item>(std::declval<List>()))>>
+    : std::true_type {};
+
+template <class List> using ContentsOf = decltype(listlib::contents<Item>(std::declval<List>()));
+static_assert(AssignsThrough<ContentsOf<LListPtr>>::value);
+static_assert(AssignsThrough<ContentsOf<listlib::unique_list &>>::value);
+static_assert(!AssignsThrough<ContentsOf<const listlib::unique_list &>>::value,
+              "a list held const is read-only through its contents");
+static_assert(!AssignsThrough<listlib::contents_range<const Item>>::value);
+static_assert(TakesContentsOf<listlib::unique_list &>::value);
+static_assert(!TakesContentsOf<listlib::unique_list>::value,
+              "a temporary list would be deleted under its range");
 
 // Adds an item at the tail; the list owns it from then on.
 void Add(LListPtr List, int Key, int Id = 0) {
@@ -57,8 +87,8 @@ listlib::unique_list WithKeys(std::initializer_list<int> Keys) {
 // One field of every item, head to tail.
 std::vector<int> Each(LListPtr List, int Item::*Field) {
   std::vector<int> Seen;
-  for (Item *One : listlib::contents<Item>(List)) {
-    Seen.push_back(One->*Field);
+  for (const Item &One : listlib::contents<Item>(List)) {
+    Seen.push_back(One.*Field);
   }
   return Seen;
 }
@@ -104,24 +134,45 @@ TEST(Contents, RangeWalksBothWaysAndServesStandardAlgorithms) {
   auto Range = listlib::contents<Item>(List);
 
   EXPECT_EQ(Keys(List.get()), (std::vector<int>{4, 8, 15, 16, 23, 42}));
-  EXPECT_EQ((*std::prev(Range.end()))->key, 42);
-  EXPECT_EQ(*std::prev(Range.end()), List->LListPtrTail->LLNodePtrContents);
+  EXPECT_EQ(std::prev(Range.end())->key, 42);
+  EXPECT_EQ(&*std::prev(Range.end()), List->LListPtrTail->LLNodePtrContents);
   EXPECT_EQ(std::distance(Range.begin(), Range.end()), List->LListLength);
 
   std::vector<int> Backwards;
   for (auto At = std::make_reverse_iterator(Range.end());
        At != std::make_reverse_iterator(Range.begin()); ++At) {
-    Backwards.push_back((*At)->key);
+    Backwards.push_back(At->key);
   }
   EXPECT_EQ(Backwards, (std::vector<int>{42, 23, 16, 15, 8, 4}));
 
-  auto Even = [](const Item *Each) { return Each->key % 2 == 0; };
+  auto Even = [](const Item &Each) { return Each.key % 2 == 0; };
   EXPECT_EQ(std::count_if(Range.begin(), Range.end(), Even), 4);
   auto Found =
-      std::find_if(Range.begin(), Range.end(), [](const Item *Each) { return Each->key > 15; });
+      std::find_if(Range.begin(), Range.end(), [](const Item &Each) { return Each.key > 15; });
   ASSERT_NE(Found, Range.end());
-  EXPECT_EQ((*Found)->key, 16);
+  EXPECT_EQ(Found->key, 16);
   EXPECT_EQ(Found.node(), LLNode_FindSub(List.get(), 4));
+#if __cplusplus >= 202002L
+  auto Ranged = std::ranges::find_if(Range, [](const Item &Each) { return Each.key > 15; });
+  EXPECT_EQ(Ranged, Found);
+#endif
+}
+
+TEST(Contents, AssignsThroughAMutableRangeAndReadsThroughAConstOne) {
+  listlib::unique_list List = WithKeys({1, 2, 3});
+  for (Item &Each : listlib::contents<Item>(List)) {
+    Each.key *= 10;
+  }
+  *listlib::contents<Item>(List.get()).begin() = Item{7, 0};
+  EXPECT_EQ(Keys(List.get()), (std::vector<int>{7, 20, 30}));
+
+  const listlib::unique_list &Held = List;
+  std::vector<const Item *> Seen;
+  for (const Item &Each : listlib::contents<Item>(Held)) {
+    Seen.push_back(&Each);
+  }
+  ASSERT_EQ(Seen.size(), 3U);
+  EXPECT_EQ(Seen[2], List->LListPtrTail->LLNodePtrContents) << "the items themselves, not copies";
 }
 
 TEST(Contents, EmptyAndNullListsAreEmptyRanges) {

@@ -7,8 +7,9 @@
 **
 **   listlib::unique_list       owns a list and deletes it (with every node
 **                              and its contents) when it goes; move-only.
-**   listlib::contents<T>(L)    the contents as T *, head to tail, as a range
-**                              with bidirectional iterators.
+**   listlib::contents<T>(L)    the contents as T &, head to tail, as a range
+**                              with bidirectional iterators; as const T &
+**                              through a const unique_list.
 **   listlib::sort<T>(L, less)  LList_Sort by any callable: less(a, b) is
 **                              true when a must come before b; stable.
 **   listlib::find_if<T>(L, p)  LLNode_FindData by any callable: the first
@@ -80,21 +81,23 @@ private:
   LListPtr list_ = nullptr;
 };
 
-/* Walks a list's nodes and yields their contents as T *.  The end
-** iterator's predecessor is the tail, so std::prev(range.end()) works. */
+/* Walks a list's nodes and yields each node's contents as a T &, as a
+** std::list iterator does; T may be const.  The end iterator's predecessor
+** is the tail, so std::prev(range.end()) works. */
 template <class T> class contents_iterator {
 public:
   using iterator_concept = std::bidirectional_iterator_tag;
   using iterator_category = std::bidirectional_iterator_tag;
-  using value_type = T *;
+  using value_type = std::remove_cv_t<T>;
   using difference_type = std::ptrdiff_t;
-  using pointer = void;
-  using reference = T *;
+  using pointer = T *;
+  using reference = T &;
 
   contents_iterator() noexcept = default;
   contents_iterator(LListPtr list, LLNodePtr node) noexcept : list_(list), node_(node) {}
 
-  T *operator*() const noexcept { return static_cast<T *>(node_->LLNodePtrContents); }
+  T &operator*() const noexcept { return *operator->(); }
+  T *operator->() const noexcept { return static_cast<T *>(node_->LLNodePtrContents); }
   /* The node the iterator stands on; null at the end. */
   LLNodePtr node() const noexcept { return node_; }
 
@@ -129,10 +132,13 @@ private:
   LLNodePtr node_ = nullptr;
 };
 
+/* The contents of a list, head to tail, as T.  It refers to the list and
+** owns nothing. */
 template <class T> class contents_range {
 public:
   using iterator = contents_iterator<T>;
 
+  contents_range() noexcept = default;
   explicit contents_range(LListPtr list) noexcept : list_(list) {}
 
   /* A null list is an empty range. */
@@ -142,15 +148,22 @@ public:
   iterator end() const noexcept { return iterator(list_, nullptr); }
 
 private:
-  LListPtr list_;
+  LListPtr list_ = nullptr;
 };
 
+/* The contents as T, or as const T through a const unique_list, so that a
+** list held const cannot be changed through its contents.  A temporary
+** unique_list is refused: its list would be deleted under the range. */
 template <class T> contents_range<T> contents(LListPtr list) noexcept {
   return contents_range<T>(list);
 }
-template <class T> contents_range<T> contents(const unique_list &list) noexcept {
+template <class T> contents_range<T> contents(unique_list &list) noexcept {
   return contents_range<T>(list.get());
 }
+template <class T> contents_range<const T> contents(const unique_list &list) noexcept {
+  return contents_range<const T>(list.get());
+}
+template <class T> void contents(const unique_list &&list) = delete;
 
 namespace detail {
 
