@@ -36,6 +36,13 @@ static_assert(std::bidirectional_iterator<It>);
 static_assert(std::bidirectional_iterator<listlib::contents_iterator<const Item>>);
 static_assert(std::ranges::bidirectional_range<Items>);
 static_assert(std::ranges::common_range<Items>);
+static_assert(std::ranges::sized_range<Items>);
+static_assert(std::ranges::view<Items>);
+static_assert(std::ranges::borrowed_range<Items>);
+static_assert(std::is_same_v<decltype(std::ranges::find_if(listlib::contents<Item>(LListPtr{}),
+                                                           [](const Item &) { return true; })),
+                             It>,
+              "a search of a temporary range gives an iterator, not std::ranges::dangling");
 #endif
 
 // Whether an Item can be assigned through the first element of a Range.
@@ -180,6 +187,70 @@ TEST(Contents, EmptyAndNullListsAreEmptyRanges) {
   EXPECT_TRUE(listlib::contents<Item>(Empty).begin() == listlib::contents<Item>(Empty).end());
   auto None = listlib::contents<Item>(static_cast<LListPtr>(nullptr));
   EXPECT_TRUE(None.begin() == None.end());
+}
+
+TEST(Contents, SizeFrontAndBackAreTheCountHeadAndTail) {
+  listlib::unique_list List = WithKeys({3, 1, 2});
+  auto Range = listlib::contents<Item>(List);
+  EXPECT_FALSE(Range.empty());
+  EXPECT_EQ(Range.size(), 3U);
+  EXPECT_EQ(&Range.front(), List->LListPtrHead->LLNodePtrContents);
+  EXPECT_EQ(&Range.back(), List->LListPtrTail->LLNodePtrContents);
+
+  LLNode_DelHead(List.get());
+  LLNode_DelHead(List.get());
+  EXPECT_EQ(Range.size(), 1U) << "the range follows the list";
+  EXPECT_EQ(&Range.front(), &Range.back());
+
+  LLNode_DelHead(List.get());
+  EXPECT_TRUE(Range.empty());
+  EXPECT_EQ(Range.size(), 0U);
+  EXPECT_TRUE(listlib::contents<Item>(static_cast<LListPtr>(nullptr)).empty());
+  EXPECT_EQ(listlib::contents<Item>(static_cast<LListPtr>(nullptr)).size(), 0U);
+}
+
+#if __cplusplus >= 202002L
+TEST(Contents, RangesAlgorithmsTakeATemporaryRange) {
+  listlib::unique_list List = WithKeys({5, 6, 7, 8});
+  auto Found =
+      std::ranges::find_if(listlib::contents<Item>(List), [](const Item &I) { return I.key == 7; });
+  EXPECT_EQ(Found.node(), LLNode_FindSub(List.get(), 3));
+  EXPECT_EQ(std::ranges::count_if(listlib::contents<Item>(List),
+                                  [](const Item &I) { return I.key % 2 == 0; }),
+            2);
+  EXPECT_EQ(std::ranges::distance(listlib::contents<Item>(List)), 4);
+}
+#endif
+
+TEST(Erase, DeletesTheNodeAndGivesTheOneAfter) {
+  listlib::unique_list List = WithKeys({1, 2, 4, 5, 6});
+  auto Range = listlib::contents<Item>(List);
+  std::vector<int> Visited;
+  for (auto At = Range.begin(); At != Range.end();) {
+    Visited.push_back(At->key);
+    At = At->key % 2 == 0 ? listlib::erase(List, At) : std::next(At);
+  }
+  EXPECT_EQ(Visited, (std::vector<int>{1, 2, 4, 5, 6}));
+  EXPECT_STREQ(LL_Err.Routine, "LLNode_DelNode");
+  EXPECT_EQ(LL_Err.Msg, nullptr);
+  EXPECT_EQ(Keys(List.get()), (std::vector<int>{1, 5}));
+  EXPECT_EQ(List->LListLength, 2);
+
+  EXPECT_EQ(listlib::erase(List.get(), std::prev(Range.end())), Range.end()) << "after the tail";
+  EXPECT_EQ(listlib::erase(List, Range.begin()), Range.end()) << "after the only node";
+  EXPECT_TRUE(Range.empty());
+}
+
+TEST(Erase, RefusalsLeaveTheListAndGiveTheSameIterator) {
+  listlib::unique_list List = WithKeys({1, 2});
+  auto Range = listlib::contents<Item>(List);
+
+  EXPECT_EQ(listlib::erase(List, Range.end()), Range.end());
+  EXPECT_STREQ(LL_Err.Msg, "NULL Delete Pointer");
+  EXPECT_EQ(listlib::erase(static_cast<LListPtr>(nullptr), Range.begin()), Range.begin());
+  EXPECT_STREQ(LL_Err.Routine, "LLNode_DelNode");
+  EXPECT_STREQ(LL_Err.Msg, "NULL List Pointer");
+  EXPECT_EQ(Keys(List.get()), (std::vector<int>{1, 2}));
 }
 
 int CallbackCalls = 0;

@@ -38,6 +38,9 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+#if __cplusplus >= 202002L
+#include <ranges>
+#endif
 
 #include "llist.h"
 
@@ -147,6 +150,15 @@ public:
   }
   iterator end() const noexcept { return iterator(list_, nullptr); }
 
+  bool empty() const noexcept { return begin() == end(); }
+  /* The list's own count, so no walk. */
+  std::size_t size() const noexcept {
+    return list_ != nullptr ? static_cast<std::size_t>(list_->LListLength) : 0;
+  }
+  /* The head's and the tail's contents; the range must not be empty. */
+  T &front() const noexcept { return *begin(); }
+  T &back() const noexcept { return *std::prev(end()); }
+
 private:
   LListPtr list_ = nullptr;
 };
@@ -164,6 +176,19 @@ template <class T> contents_range<const T> contents(const unique_list &list) noe
   return contents_range<const T>(list.get());
 }
 template <class T> void contents(const unique_list &&list) = delete;
+
+/* LLNode_DelNode on the node that at stands on, which frees it with its
+** contents.  Gives the iterator after it or, when the library refuses (a
+** null list, or at is the end), at itself, with LL_Err saying why. */
+template <class T> contents_iterator<T> erase(LListPtr list, contents_iterator<T> at) noexcept {
+  LLNodePtr node = at.node();
+  LLNodePtr next = node != nullptr ? node->LLNodePtrNext : nullptr;
+  LLNode_DelNode(list, node);
+  return LL_Err.Msg == nullptr ? contents_iterator<T>(list, next) : at;
+}
+template <class T> contents_iterator<T> erase(unique_list &list, contents_iterator<T> at) noexcept {
+  return listlib::erase(list.get(), at);
+}
 
 namespace detail {
 
@@ -209,6 +234,16 @@ template <class T, class Pred> LLNodePtr find_if(const unique_list &list, Pred &
 }
 
 } // namespace listlib
+
+/* The range only refers to the list, so an iterator outlives the range it
+** came from (std::ranges algorithms give iterators, not dangling), and it
+** is cheap to copy: a view. */
+#ifdef __cpp_lib_ranges
+namespace std::ranges {
+template <class T> inline constexpr bool enable_borrowed_range<listlib::contents_range<T>> = true;
+template <class T> inline constexpr bool enable_view<listlib::contents_range<T>> = true;
+} // namespace std::ranges
+#endif
 
 #endif /* C++17 or later */
 #endif /* LISTLIB_LLIST_HPP */
