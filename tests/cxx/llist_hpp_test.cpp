@@ -1,13 +1,15 @@
-// The C++ layer over the C routines: the owning handle, the contents range
-// with standard algorithms, and sort and find with capturing lambdas, each
-// checked against what the C routine underneath does.  Built at C++17 and
+// The C++ layer over the C routines: the owning handle, typed adding, the
+// contents range with standard algorithms, erasing, and sort and find with
+// capturing lambdas, each checked against what the C routine underneath
+// does.  Built at C++17 and
 // at C++20.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstddef>
 #include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -68,25 +70,11 @@ static_assert(TakesContentsOf<listlib::unique_list &>::value);
 static_assert(!TakesContentsOf<listlib::unique_list>::value,
               "a temporary list would be deleted under its range");
 
-// Adds an item at the tail; the list owns it from then on.
-void Add(LListPtr List, int Key, int Id = 0) {
-  auto *New = static_cast<Item *>(std::malloc(sizeof(Item)));
-  if (New == nullptr) {
-    FAIL() << "no memory for an item";
-  }
-  *New = Item{Key, Id};
-  LLNode_AddAtTail(List, New);
-  if (LL_Err.Msg != nullptr) {
-    std::free(New);
-    FAIL() << "the add was refused: " << LL_Err.Msg;
-  }
-}
-
 listlib::unique_list WithKeys(std::initializer_list<int> Keys) {
   listlib::unique_list List = listlib::unique_list::create();
   int Id = 0;
   for (int Key : Keys) {
-    Add(List.get(), Key, Id++);
+    EXPECT_NE(listlib::push_back<Item>(List, Key, Id++), nullptr) << LL_Err.Msg;
   }
   return List;
 }
@@ -102,6 +90,85 @@ std::vector<int> Each(LListPtr List, int Item::*Field) {
 
 std::vector<int> Keys(LListPtr List) { return Each(List, &Item::key); }
 std::vector<int> Ids(LListPtr List) { return Each(List, &Item::id); }
+
+// Made by a constructor, not as an aggregate.
+struct Summed {
+  Summed(int A, int B) : sum(A + B) {}
+  int sum;
+};
+
+// Refuses a negative key by throwing.
+struct Picky {
+  explicit Picky(int Key) : key(Key) {
+    if (Key < 0) {
+      throw std::invalid_argument("negative key");
+    }
+  }
+  int key;
+};
+
+// Too big for any heap, so that its block cannot be had.
+int HugeMade = 0;
+struct Huge {
+  Huge() { HugeMade++; }
+  char Bytes[std::size_t{1} << 50];
+};
+
+TEST(Push, MakesTheContentsInPlaceAtEitherEnd) {
+  listlib::unique_list List = listlib::unique_list::create();
+  Item *Middle = listlib::push_back<Item>(List, 2, 7);
+  EXPECT_STREQ(LL_Err.Routine, "LLNode_AddAtTail");
+  Item *Head = listlib::push_front<Item>(List.get(), 1, 8);
+  EXPECT_STREQ(LL_Err.Routine, "LLNode_AddAtHead");
+  Item *Tail = listlib::push_back<Item>(List.get()); // value-initialised: zero
+  EXPECT_EQ(LL_Err.Msg, nullptr);
+
+  EXPECT_EQ(Head, List->LListPtrHead->LLNodePtrContents);
+  EXPECT_EQ(Middle, LLNode_FindSub(List.get(), 2)->LLNodePtrContents);
+  EXPECT_EQ(Tail, List->LListPtrTail->LLNodePtrContents);
+  EXPECT_EQ(Keys(List.get()), (std::vector<int>{1, 2, 0}));
+  EXPECT_EQ(Ids(List.get()), (std::vector<int>{8, 7, 0}));
+
+  listlib::unique_list Sums = listlib::unique_list::create();
+  EXPECT_EQ(listlib::push_front<Summed>(Sums, 2, 3)->sum, 5);
+}
+
+// When the library refuses the add, the block is freed (the leak checker
+// of the sanitizer build sees to that) and the library's report stands.
+TEST(Push, ARefusedAddGivesNullAndTheLibrarysReport) {
+  const struct {
+    const char *Routine;
+    Item *(*Push)(LListPtr);
+  } Cases[] = {
+      {"LLNode_AddAtTail", [](LListPtr L) { return listlib::push_back<Item>(L, 1, 1); }},
+      {"LLNode_AddAtHead", [](LListPtr L) { return listlib::push_front<Item>(L, 1, 1); }},
+  };
+  for (const auto &Case : Cases) {
+    EXPECT_EQ(Case.Push(nullptr), nullptr);
+    EXPECT_STREQ(LL_Err.Routine, Case.Routine);
+    EXPECT_STREQ(LL_Err.Msg, "NULL List Pointer");
+  }
+}
+
+TEST(Push, NoBlockIsNoMemoryReportedUnderNoRoutine) {
+  listlib::unique_list List = WithKeys({1});
+  EXPECT_EQ(listlib::push_back<Huge>(List), nullptr);
+  EXPECT_STREQ(LL_Err.Routine, "") << "no routine of the library ran";
+  EXPECT_STREQ(LL_Err.Msg, "MEMORY Allocation Err");
+  EXPECT_EQ(listlib::push_front<Huge>(List), nullptr);
+  EXPECT_STREQ(LL_Err.Msg, "MEMORY Allocation Err");
+  EXPECT_EQ(HugeMade, 0) << "nothing is made without a block";
+  EXPECT_EQ(List->LListLength, 1);
+}
+
+TEST(Push, AThrowingConstructorLeavesTheListAndLLErrAlone) {
+  listlib::unique_list List = listlib::unique_list::create();
+  ASSERT_NE(listlib::push_back<Picky>(List, 1), nullptr);
+  LList_InitErrMsg();
+  EXPECT_THROW(listlib::push_front<Picky>(List, -1), std::invalid_argument);
+  EXPECT_EQ(LL_Err.Routine, nullptr);
+  EXPECT_EQ(List->LListLength, 1);
+}
 
 TEST(UniqueList, DeletesItsListWhenItGoesAndWhenReset) {
   LList_InitErrMsg();

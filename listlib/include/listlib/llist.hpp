@@ -1,9 +1,10 @@
 /*
 ** llist.hpp -- a thin C++ layer over llist.h, header only.
 **
-** It calls the C routines of llist.h and nothing else, and adds no
-** behaviour of its own: every outcome is still reported in LL_Err, as the
-** routine underneath leaves it.
+** It calls the C routines of llist.h, and malloc and free for the contents
+** that push_back and push_front make, and adds no behaviour of its own:
+** every outcome is still reported in LL_Err, as the routine underneath
+** leaves it, and so is a contents block that cannot be had.
 **
 **   listlib::unique_list       owns a list and deletes it (with every node
 **                              and its contents) when it goes; move-only.
@@ -14,6 +15,10 @@
 **                              true when a must come before b; stable.
 **   listlib::find_if<T>(L, p)  LLNode_FindData by any callable: the first
 **                              node whose contents satisfy p, or null.
+**   listlib::push_back<T>(L, args...), push_front<T>(L, args...)
+**                              a T made in place in a malloc block and added
+**                              at the tail or the head.
+**   listlib::erase(L, it)      LLNode_DelNode on the node it stands on.
 **
 ** Each takes a plain LListPtr or a unique_list.  The callables are called
 ** with const T &, lambdas with captures included.  They must not change the
@@ -34,8 +39,10 @@
 #else
 
 #include <cstddef>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 #if __cplusplus >= 202002L
@@ -176,6 +183,77 @@ template <class T> contents_range<const T> contents(const unique_list &list) noe
   return contents_range<const T>(list.get());
 }
 template <class T> void contents(const unique_list &&list) = delete;
+
+namespace detail {
+
+/* Frees a contents block as the list would. */
+struct free_block {
+  void operator()(void *block) const noexcept { std::free(block); }
+};
+
+/* A T made from args in block: T(args...) where T has such a constructor,
+** else T{args...}, so that aggregates are made alike at C++17 and C++20. */
+template <class T, class... Args> T *construct(void *block, Args &&...args) {
+  if constexpr (std::is_constructible_v<T, Args...>) {
+    return ::new (block) T(std::forward<Args>(args)...);
+  } else {
+    return ::new (block) T{std::forward<Args>(args)...};
+  }
+}
+
+/* No block for the contents: no routine of the library ran, so Routine is
+** the table's empty row, the one that stands for no routine. */
+inline void report_no_block() noexcept {
+  LL_Err.Routine = LLRoutine[0];
+  LL_Err.Msg = LLErrMsg[6]; // "MEMORY Allocation Err"
+}
+
+/* Makes a T in a block of malloc and hands it to add (LLNode_AddAtHead or
+** LLNode_AddAtTail).  The block is freed again when add refuses it, and
+** when T's constructor throws: then the list and LL_Err are untouched. */
+template <class T, class... Args>
+T *add_made(void (*add)(LListPtr, VoidPtr), LListPtr list, Args &&...args) {
+  static_assert(std::is_trivially_destructible_v<T>,
+                "listlib::push_back, push_front: the list frees contents with free() and runs "
+                "no destructor, so T must be trivially destructible");
+  static_assert(alignof(T) <= alignof(std::max_align_t),
+                "listlib::push_back, push_front: malloc() cannot give T the alignment it needs");
+  std::unique_ptr<void, free_block> block(std::malloc(sizeof(T)));
+  if (block == nullptr) {
+    report_no_block();
+    return nullptr;
+  }
+  T *made = detail::construct<T>(block.get(), std::forward<Args>(args)...);
+  add(list, block.get());
+  if (LL_Err.Msg != nullptr) {
+    return nullptr;
+  }
+  static_cast<void>(block.release()); // the list owns it now
+  return made;
+}
+
+} // namespace detail
+
+/* A T made in place from args, in a block of malloc, added at the tail
+** (push_back) or the head (push_front) of the list.  Gives the T, which the
+** list owns from then on, or null when the library refuses (the block is
+** freed, and LL_Err says why, as the adding routine left it) or when there
+** is no block: then LL_Err.Msg is "MEMORY Allocation Err" and Routine the
+** empty text, since no routine ran.  T must be trivially destructible,
+** since the list frees its contents with free(); an exception from T's
+** constructor leaves the list and LL_Err untouched and passes on. */
+template <class T, class... Args> T *push_back(LListPtr list, Args &&...args) {
+  return detail::add_made<T>(LLNode_AddAtTail, list, std::forward<Args>(args)...);
+}
+template <class T, class... Args> T *push_back(unique_list &list, Args &&...args) {
+  return detail::add_made<T>(LLNode_AddAtTail, list.get(), std::forward<Args>(args)...);
+}
+template <class T, class... Args> T *push_front(LListPtr list, Args &&...args) {
+  return detail::add_made<T>(LLNode_AddAtHead, list, std::forward<Args>(args)...);
+}
+template <class T, class... Args> T *push_front(unique_list &list, Args &&...args) {
+  return detail::add_made<T>(LLNode_AddAtHead, list.get(), std::forward<Args>(args)...);
+}
 
 /* LLNode_DelNode on the node that at stands on, which frees it with its
 ** contents.  Gives the iterator after it or, when the library refuses (a
