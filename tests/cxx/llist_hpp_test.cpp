@@ -47,27 +47,33 @@ static_assert(std::is_same_v<decltype(std::ranges::find_if(listlib::contents<Ite
               "a search of a temporary range gives an iterator, not std::ranges::dangling");
 #endif
 
-// Whether an Item can be assigned through the first element of a Range.
-template <class Range, class = void> struct AssignsThrough : std::false_type {};
-template <class Range>
-struct AssignsThrough<
-    Range, std::void_t<decltype(*std::declval<Range &>().begin() = std::declval<Item>())>>
-    : std::true_type {};
+// Compiles<Op, Arg>: whether Op<Arg> is well-formed.
+template <template <class> class Op, class Arg, class = void> struct Compiles : std::false_type {};
+template <template <class> class Op, class Arg>
+struct Compiles<Op, Arg, std::void_t<Op<Arg>>> : std::true_type {};
 
-// Whether listlib::contents takes a List.
-template <class List, class = void> struct TakesContentsOf : std::false_type {};
-template <class List>
-struct TakesContentsOf<List, std::void_t<decltype(listlib::contents<Item>(std::declval<List>()))>>
-    : std::true_type {};
-
+using Order = bool (*)(const Item &, const Item &);
 template <class List> using ContentsOf = decltype(listlib::contents<Item>(std::declval<List>()));
-static_assert(AssignsThrough<ContentsOf<LListPtr>>::value);
-static_assert(AssignsThrough<ContentsOf<listlib::unique_list &>>::value);
-static_assert(!AssignsThrough<ContentsOf<const listlib::unique_list &>>::value,
+template <class Range>
+using AssignThrough = decltype(*std::declval<Range &>().begin() = std::declval<Item>());
+template <class List>
+using SortOf = decltype(listlib::sort<Item>(std::declval<List>(), std::declval<Order>()));
+template <class List> using PushBackOf = decltype(listlib::push_back<Item>(std::declval<List>()));
+template <class List> using PushFrontOf = decltype(listlib::push_front<Item>(std::declval<List>()));
+template <class List> using EraseOf = decltype(listlib::erase(std::declval<List>(), It()));
+
+using Held = listlib::unique_list &;
+using HeldConst = const listlib::unique_list &;
+static_assert(Compiles<AssignThrough, ContentsOf<LListPtr>>::value);
+static_assert(Compiles<AssignThrough, ContentsOf<Held>>::value);
+static_assert(!Compiles<AssignThrough, ContentsOf<HeldConst>>::value,
               "a list held const is read-only through its contents");
-static_assert(!AssignsThrough<listlib::contents_range<const Item>>::value);
-static_assert(TakesContentsOf<listlib::unique_list &>::value);
-static_assert(!TakesContentsOf<listlib::unique_list>::value,
+static_assert(!Compiles<AssignThrough, listlib::contents_range<const Item>>::value);
+static_assert(Compiles<SortOf, Held>::value && !Compiles<SortOf, HeldConst>::value);
+static_assert(Compiles<PushBackOf, Held>::value && !Compiles<PushBackOf, HeldConst>::value);
+static_assert(Compiles<PushFrontOf, Held>::value && !Compiles<PushFrontOf, HeldConst>::value);
+static_assert(Compiles<EraseOf, Held>::value && !Compiles<EraseOf, HeldConst>::value);
+static_assert(!Compiles<ContentsOf, listlib::unique_list>::value,
               "a temporary list would be deleted under its range");
 
 listlib::unique_list WithKeys(std::initializer_list<int> Keys) {

@@ -20,7 +20,9 @@
 **                              at the tail or the head.
 **   listlib::erase(L, it)      LLNode_DelNode on the node it stands on.
 **
-** Each takes a plain LListPtr or a unique_list.  The callables are called
+** Each takes a plain LListPtr or a unique_list; those that change the list
+** (push_back, push_front, erase, sort) do not take a const unique_list, as
+** contents gives const T through one.  The callables are called
 ** with const T &, lambdas with captures included.  They must not change the
 ** list and must not throw: an exception cannot pass through the C library,
 ** so one that leaves them ends the program (std::terminate).  As with the
@@ -297,7 +299,7 @@ template <class T, class Less> void sort(LListPtr list, Less &&less) {
   LList_Sort(list, detail::sort_trampoline<T, Callable>);
   detail::current_less<T, Callable> = saved;
 }
-template <class T, class Less> void sort(const unique_list &list, Less &&less) {
+template <class T, class Less> void sort(unique_list &list, Less &&less) {
   listlib::sort<T>(list.get(), std::forward<Less>(less));
 }
 
