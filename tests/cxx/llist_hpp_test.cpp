@@ -1,13 +1,14 @@
 // The C++ layer over the C routines: the owning handle, typed adding, the
 // contents range with standard algorithms, erasing, and sort and find with
 // capturing lambdas, each checked against what the C routine underneath
-// does.  Built at C++17 and
-// at C++20.
+// does.  Built at C++17 and at C++20; what must not compile is checked
+// here through detectors, and in files of its own by tests/cxx.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <stdexcept>
 #include <type_traits>
@@ -255,14 +256,7 @@ TEST(Contents, AssignsThroughAMutableRangeAndReadsThroughAConstOne) {
   EXPECT_EQ(Seen[2], List->LListPtrTail->LLNodePtrContents) << "the items themselves, not copies";
 }
 
-TEST(Contents, EmptyAndNullListsAreEmptyRanges) {
-  listlib::unique_list Empty = listlib::unique_list::create();
-  EXPECT_TRUE(listlib::contents<Item>(Empty).begin() == listlib::contents<Item>(Empty).end());
-  auto None = listlib::contents<Item>(static_cast<LListPtr>(nullptr));
-  EXPECT_TRUE(None.begin() == None.end());
-}
-
-TEST(Contents, SizeFrontAndBackAreTheCountHeadAndTail) {
+TEST(Contents, EmptySizeFrontAndBackFollowTheList) {
   listlib::unique_list List = WithKeys({3, 1, 2});
   auto Range = listlib::contents<Item>(List);
   EXPECT_FALSE(Range.empty());

@@ -37,7 +37,7 @@
 
 /* One clear error below C++17, and nothing after it to bury it under. */
 #if !defined(__cplusplus) || __cplusplus < 201703L
-#error "<listlib/llist.hpp> needs C++17 or later (-std=c++17); <listlib/llist.h> needs no C++"
+#error "<listlib/llist.hpp> needs C++17 or later (-std=c++17); <listlib/llist.h> alone does not"
 #else
 
 #include <cstddef>
