@@ -1,6 +1,7 @@
 # cmake -P script: configure SOURCE_DIR afresh with the library alone,
 # install it into WORK_DIR/prefix, check what was installed, then build and
-# run the consumers of CONSUMERS_DIR against that prefix.  Any failure ends
+# run the consumers of CONSUMERS_DIR against that prefix.  CXX_DEFAULT_STANDARD
+# is the C++ compiler's own default standard (17 for C++17).  Any failure ends
 # the script with FATAL_ERROR, which fails the test.
 cmake_minimum_required(VERSION 3.25)
 
@@ -54,7 +55,7 @@ if(SHARED)
   endif()
 endif()
 
-# ---- C through pkg-config, with nothing but the installed .pc to go by ----
+# ---- C and C++ through pkg-config, with nothing but the installed .pc to go by ----
 
 find_program(PKG_CONFIG NAMES pkg-config pkgconf REQUIRED)
 set(ENV{PKG_CONFIG_LIBDIR} ${pc_dir})
@@ -69,7 +70,28 @@ run("building the C consumer"
   ${flags} -o ${WORK_DIR}/c_consumer)
 run("running the C consumer" ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${lib_dir}
   ${WORK_DIR}/c_consumer)
+
+# The C++ consumer as a user builds it by hand: no standard named, so the
+# compiler's default, which must do unless it is older than C++17.
+set(cxx_standard "")
+if(CXX_DEFAULT_STANDARD LESS 17)
+  set(cxx_standard -std=c++17)
+endif()
+run("building the C++ consumer through pkg-config"
+  ${CXX_COMPILER} ${cxx_standard} -Wall -Wextra -Wpedantic -Werror
+  ${CONSUMERS_DIR}/cxx_consumer/main.cpp ${flags} -o ${WORK_DIR}/cxx_consumer_by_hand)
+run("running the C++ consumer built by hand" ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${lib_dir}
+  ${WORK_DIR}/cxx_consumer_by_hand)
 unset(ENV{PKG_CONFIG_LIBDIR})
+
+# ---- C through find_package, in a project with C++ enabled elsewhere ------
+
+run("configuring the C consumer project"
+  ${CMAKE_COMMAND} -S ${CONSUMERS_DIR}/c_consumer_project -B ${WORK_DIR}/c ${compilers}
+  -DCMAKE_PREFIX_PATH=${prefix} -DLISTLIB_VERSION=${VERSION})
+run("building the C consumer project" ${CMAKE_COMMAND} --build ${WORK_DIR}/c)
+run("running the C consumer project's program" ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${lib_dir}
+  ${WORK_DIR}/c/c_consumer)
 
 # ---- C++ through find_package ---------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include <listlib/llist.hpp>
@@ -57,14 +58,16 @@ int main() {
 
   // The header-only C++ layer, installed beside the C header.
   listlib::unique_list Owned = listlib::unique_list::create();
-  for (int Value : {2, 1}) {
-    auto *Contents = static_cast<int *>(std::malloc(sizeof(int)));
-    *Contents = Value;
-    LLNode_AddAtTail(Owned.get(), Contents);
+  for (int Value : {2, 4, 1}) {
+    if (listlib::push_back<int>(Owned, Value) == nullptr) {
+      return Wrong("the C++ layer's push_back was refused");
+    }
   }
   listlib::sort<int>(Owned, [](const int &A, const int &B) { return A < B; });
-  if (Values(Owned.get()) != std::vector<int>{1, 2}) {
-    return Wrong("the C++ layer's sort did not give 1 2");
+  auto Items = listlib::contents<int>(Owned);
+  listlib::erase(Owned, std::next(Items.begin()));
+  if (Values(Owned.get()) != std::vector<int>{1, 4} || *Items.begin() != 1 || Items.back() != 4) {
+    return Wrong("the C++ layer's sort and erase did not give 1 4");
   }
   return 0;
 }
