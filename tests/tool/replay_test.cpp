@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/memory_device.h"
+#include "memory_device.h"
 #include "replay/replay.h"
 #include "session.h"
 
