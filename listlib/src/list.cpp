@@ -52,8 +52,7 @@ void LList_InitErrMsg(void) {
 LListPtr LList_Create(void) {
   LLReport_Enter(RowCreate);
   auto List = static_cast<LListPtr>(LLHeap_Alloc(sizeof(LList)));
-  if (List == nullptr) {
-    LLReport_Fail(ErrMemory);
+  if (LLReport_Refuses(List == nullptr, ErrMemory)) {
     return nullptr;
   }
   LLLink_Init(List);
@@ -62,8 +61,7 @@ LListPtr LList_Create(void) {
 
 void LList_Print(LListPtr List, PrintFunction Print) {
   LLReport_Enter(RowPrint);
-  if (List == nullptr) {
-    LLReport_Fail(ErrNullList);
+  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
     return;
   }
   LL_CHECK_LIST(RowPrint, List);
@@ -84,8 +82,7 @@ void LList_Print(LListPtr List, PrintFunction Print) {
 ** tests, and the list is checked once here rather than for every node. */
 void LList_Delete(LListPtr List) {
   LLReport_Enter(RowDelete);
-  if (List == nullptr) {
-    LLReport_Fail(ErrNullList);
+  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
     return;
   }
   LL_CHECK_LIST(RowDelete, List);

@@ -152,8 +152,7 @@ void LinkInTreeOrder(LListPtr List, BTreePtr BigDaddy) {
 
 extern "C" void LList_Sort(LListPtr List, SortFunction Order) {
   LLReport_Enter(RowSort);
-  if (List == nullptr) {
-    LLReport_Fail(ErrNullList);
+  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
     return;
   }
   int16_t Count = List->LListLength;
@@ -162,17 +161,14 @@ extern "C" void LList_Sort(LListPtr List, SortFunction Order) {
   }
   LL_CHECK_LIST(RowSort, List);
   BTreePtr Block = NewTreeBlock(Count);
-  if (Block == nullptr) {
-    LLReport_Fail(ErrMemory);
+  if (LLReport_Refuses(Block == nullptr, ErrMemory)) {
     return;
   }
   LL_CHECK_WALK_BEGIN(RowSort, List);
   bool Built = Build(List, Block, Count, Order);
   LL_CHECK_WALK_END();
-  if (Built) {
+  if (!LLReport_Refuses(!Built, ErrMemory)) {
     LinkInTreeOrder(List, &Block[0]);
-  } else {
-    LLReport_Fail(ErrMemory);
   }
   LLHeap_Free(Block);
 }
