@@ -11,7 +11,9 @@
 
 extern "C" {
 
-LLErr LL_Err = {nullptr, nullptr};
+/* One record per thread; constant-initialised, so that no thread-local
+** initialiser is ever called to reach it. */
+constinit thread_local LLErr LL_Err = {nullptr, nullptr};
 
 const char LLRoutine[LL_ROUTINE_ROWS][LL_TEXT_SIZE] = {
     "",

@@ -145,7 +145,7 @@ namespace detail {
 
 /* The callable of the LList_Sort call under way, for each kind of T and
 ** callable; saved and put back around each call, so sorts may nest. */
-template <class T, class Less> inline Less *current_less = nullptr;
+template <class T, class Less> inline thread_local Less *current_less = nullptr;
 
 template <class T, class Less> int16_t sort_trampoline(VoidPtr placed, VoidPtr compared) noexcept {
   return (*current_less<T, Less>)(*static_cast<const T *>(placed),
