@@ -22,7 +22,7 @@ if(NOT build_type MATCHES "=Release$")
   message(FATAL_ERROR "a configure without a build type gave ${build_type}, not Release")
 endif()
 run("building the library"
-  ${CMAKE_COMMAND} --build ${WORK_DIR}/build --target ${LIBRARY_TARGET} --parallel 4)
+  ${CMAKE_COMMAND} --build ${WORK_DIR}/build --target listlib --parallel 4)
 run("installing the library" ${CMAKE_COMMAND} --install ${WORK_DIR}/build --prefix ${prefix})
 
 # ---- What was installed: headers, library, descriptions, manual page ----
