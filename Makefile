@@ -1,12 +1,14 @@
 # Thin wrapper over the CMake presets.  Each preset builds in a folder of its
 # own: build/ (release: the library and the tool, needing only a compiler
-# and CMake), build-test/, build-asan/, build-fuzz/, build-bench/.
+# and CMake), build-test/, build-asan/, build-tsan/, build-fuzz/,
+# build-bench/.
 #
 #   make          build the release tool, build/lltest
 #   make run      build it and start it in the current folder
 #   make test     check what the tests need, then lint, replay the fuzz
-#                 corpora, and build and pass every test under the
-#                 sanitizers and in the release build
+#                 corpora, and build and pass every test under ASan and
+#                 UBSan, the thread test under TSan, and every test in the
+#                 release build
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
@@ -14,7 +16,7 @@ LOGS = build-logs
 STAGE = tools/stage
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all build run test test-needs test-fuzz test-asan test-release bench fuzz lint lint-format lint-tidy clean
+.PHONY: all build run test test-needs test-fuzz test-asan test-tsan test-release bench fuzz lint lint-format lint-tidy clean
 
 all: build
 
@@ -28,7 +30,7 @@ run: build
 # One line a stage; the output of a stage that fails is shown in full.
 test: test-needs
 	@$(STAGE) "lint" $(LOGS)/lint.log $(MAKE) lint
-	@$(MAKE) test-fuzz test-asan test-release
+	@$(MAKE) test-fuzz test-asan test-tsan test-release
 
 test-needs:
 	@tools/check-test-needs
@@ -42,6 +44,11 @@ test-asan:
 	@$(STAGE) "sanitizer build (ASan, UBSan)" $(LOGS)/asan-build.log \
 	  sh -c 'cmake --preset asan && cmake --build --preset asan -j $(JOBS)'
 	@$(STAGE) "sanitizer build's tests" $(LOGS)/asan-tests.log ctest --preset asan -j $(JOBS)
+
+test-tsan:
+	@$(STAGE) "thread sanitizer build (TSan)" $(LOGS)/tsan-build.log \
+	  sh -c 'cmake --preset tsan && cmake --build --preset tsan -j $(JOBS)'
+	@$(STAGE) "thread sanitizer build's tests" $(LOGS)/tsan-tests.log ctest --preset tsan -j $(JOBS)
 
 test-release:
 	@$(STAGE) "release build" $(LOGS)/release-build.log \
@@ -65,7 +72,7 @@ fuzz:
 	  build-fuzz/corpus-session fuzz/corpus/session
 
 clean:
-	rm -rf build build-test build-asan build-fuzz build-bench $(LOGS)
+	rm -rf build build-test build-asan build-tsan build-fuzz build-bench $(LOGS)
 
 # Formatting and static analysis over the whole tree; fails on any finding.
 # clang-tidy reads the compile commands of the test build, which compiles
