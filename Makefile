@@ -16,7 +16,7 @@ LOGS = build-logs
 STAGE = tools/stage
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all build run test test-needs test-fuzz test-asan test-tsan test-release bench fuzz lint lint-format lint-tidy clean
+.PHONY: all build run test test-needs test-fuzz test-asan test-tsan test-release bench fuzz lint lint-changed clean
 
 all: build
 
@@ -29,7 +29,7 @@ run: build
 
 # One line a stage; the output of a stage that fails is shown in full.
 test: test-needs
-	@$(STAGE) "lint" $(LOGS)/lint.log $(MAKE) lint
+	@$(STAGE) "lint" $(LOGS)/lint.log $(MAKE) lint-changed
 	@$(MAKE) test-fuzz test-asan test-tsan test-release
 
 test-needs:
@@ -76,19 +76,12 @@ clean:
 
 # Formatting and static analysis over the whole tree; fails on any finding.
 # clang-tidy reads the compile commands of the test build, which compiles
-# every source of the tree.
-LINT_SOURCES = $(shell git ls-files -co --exclude-standard '*.c' '*.cpp' '*.h' '*.hpp')
-
-lint: lint-format lint-tidy
-
-lint-format:
-	@echo "clang-format over $(words $(LINT_SOURCES)) files"
-	@clang-format --dry-run --Werror $(LINT_SOURCES)
-
-lint-tidy:
+# every source of the tree.  make test lints only what changed since the
+# last lint that passed (see tools/lint).
+lint:
 	@cmake --preset test >/dev/null
-	@echo "clang-tidy over the test build's sources"
-	@mkdir -p $(LOGS)
-	@run-clang-tidy -quiet -p build-test -j $(JOBS) $(filter %.c %.cpp,$(LINT_SOURCES)) > $(LOGS)/clang-tidy.log 2>&1 \
-	  || { grep -E 'warning:|error:' $(LOGS)/clang-tidy.log; exit 1; }
-	@echo "clang-tidy: no findings"
+	@tools/lint all $(LOGS)/lint-stamps $(JOBS) build-test
+
+lint-changed:
+	@cmake --preset test >/dev/null
+	@tools/lint changed $(LOGS)/lint-stamps $(JOBS) build-test
