@@ -56,7 +56,12 @@ inline void FetchAhead(BTreePtr Tree) {
 ** both children, which one comes next is known only when the callback
 ** answers, so both are fetched ahead while it runs.  A node with one
 ** child is part of a chain, which the processor follows well by itself
-** (already sorted input is all chain), and fetching there only costs. */
+** (already sorted input is all chain), and fetching there only costs.
+**
+** The answer picks the side by a branch, one arm for each side, never by
+** a choice of values: a conditional move would make the next step wait
+** for the answer, where a branch lets the processor run ahead down the
+** side it predicts. */
 void Place(BTreePtr BigDaddy, BTreePtr Tree, SortFunction Order) {
   VoidPtr Placed = Tree->SortData->LLNodePtrContents;
   BTreePtr Current = BigDaddy;
@@ -67,20 +72,23 @@ void Place(BTreePtr BigDaddy, BTreePtr Tree, SortFunction Order) {
       FetchAhead(PrevSide);
       FetchAhead(NextSide);
     }
-    bool Before = Order(Placed, Current->SortData->LLNodePtrContents) != 0;
+    const bool Before = Order(Placed, Current->SortData->LLNodePtrContents) != 0;
     LL_CHECK_AFTER_CALLBACK();
-    BTreePtr Side = Before ? PrevSide : NextSide;
-    if (Side == nullptr) {
-      if (Before) {
+    if (Before) {
+      if (PrevSide == nullptr) {
         Current->BTreePrev = Tree;
-      } else {
-        Current->BTreeNext = Tree;
+        break;
       }
-      Tree->BTreeParent = Current;
-      return;
+      Current = PrevSide;
+    } else {
+      if (NextSide == nullptr) {
+        Current->BTreeNext = Tree;
+        break;
+      }
+      Current = NextSide;
     }
-    Current = Side;
   }
+  Tree->BTreeParent = Current;
 }
 
 /* Build the tree over the list in the block's Count nodes, the root first;
