@@ -55,10 +55,22 @@ test-release:
 	  sh -c 'cmake --preset test && cmake --build --preset test -j $(JOBS)'
 	@$(STAGE) "release build's tests" $(LOGS)/release-tests.log ctest --preset test -j $(JOBS)
 
+# make bench [BUILD_TYPE=RelWithDebInfo] [CXX=clang++] [CHECKED=ON]
+#            [BENCH_ARGS=--benchmark_filter=sort]
+# measures the library as that build type, that compiler and, with
+# CHECKED, the checked build compile it; each such build has a folder of
+# its own, build-bench/ being the release build by the default compiler.
+BUILD_TYPE ?= Release
+CHECKED ?= OFF
+given = $(filter command line environment,$(origin $(1)))
+BENCH_DIR = build-bench$(if $(filter-out Release,$(BUILD_TYPE)),-$(BUILD_TYPE))$\
+  $(if $(call given,CXX),-$(notdir $(CXX)))$(if $(filter ON,$(CHECKED)),-checked)
+
 bench:
-	@cmake --preset bench >/dev/null
-	cmake --build --preset bench -j $(JOBS)
-	./build-bench/bench/ll_bench
+	@cmake --preset bench -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLISTLIB_CHECKED=$(CHECKED) \
+	  $(if $(call given,CXX),-DCMAKE_CXX_COMPILER=$(CXX)) $(if $(call given,CC),-DCMAKE_C_COMPILER=$(CC)) >/dev/null
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	./$(BENCH_DIR)/bench/ll_bench $(BENCH_ARGS)
 
 # Run each libFuzzer target for FUZZ_SECONDS from the committed seeds; what
 # it finds goes to build-fuzz/corpus-*, crashes to build-fuzz/.
@@ -72,7 +84,7 @@ fuzz:
 	  build-fuzz/corpus-session fuzz/corpus/session
 
 clean:
-	rm -rf build build-test build-asan build-tsan build-fuzz build-bench $(LOGS)
+	rm -rf build build-test build-asan build-tsan build-fuzz build-bench build-bench-* $(LOGS)
 
 # Formatting and static analysis over the whole tree; fails on any finding.
 # clang-tidy reads the compile commands of the test build, which compiles
