@@ -105,7 +105,9 @@ extern const char LLErrMsg[LL_ERRMSG_ROWS][LL_TEXT_SIZE];
 /*
 ** Callback kinds.  None is tested for null (except that LList_Print
 ** accepts a null printer and calls nothing), and none may change the list
-** while the library walks it.
+** while the library walks it.  A callback must return normally: one that
+** leaves by longjmp() or an exception leaves the list as it was, but a
+** sort left that way never frees its tree block.
 **
 ** PrintFunction: called with one node's contents.
 ** FindFunction:  called with a node's contents and the sought value, in
