@@ -64,8 +64,11 @@ constexpr int OperationBatch = 10000;
 
 /* Aimed-at ratios library/std::list. */
 constexpr double RoutineTarget = 1.10;
-constexpr double SortByNumberTarget = 1.45;
-constexpr double SortByNameTarget = 1.30;
+constexpr double SortByNumberTarget = 1.40;
+constexpr double SortByNameTarget = 1.20;
+/* Sorted input costs the unbalanced tree n(n-1)/2 calls of the ordering,
+** where std::list::sort makes n - 1. */
+constexpr double OrderedSortTarget = 70.0;
 /* No target: the row is there for information. */
 constexpr double NoTarget = 0.0;
 

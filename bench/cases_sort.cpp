@@ -196,6 +196,6 @@ std::vector<Case> SortCases() {
        nullptr, NoTarget},
       {"sort_ordered", "LList_Sort 2000 already in order", 1,
        Make<LibSort<NumberBefore, OrderedInput>>, Make<StdSort<NumberBefore, OrderedInput>>,
-       nullptr, NoTarget, true},
+       nullptr, OrderedSortTarget, true},
   };
 }

@@ -131,7 +131,8 @@ RatioTableReporter::Median RatioTableReporter::MedianOf(const std::vector<Median
 void RatioTableReporter::Finalize() {
   ConsoleReporter::Finalize();
   std::ostream &Out = GetOutputStream();
-  Out << "\nThe library against std::list and TAILQ, timed side by side: medians of " << Repetitions
+  Out << "\nThe library against std::list and TAILQ, built by " << LL_BENCH_BUILD
+      << ",\ntimed side by side: medians of " << Repetitions
       << " repetitions;\nthe library's time is per call where a case works on "
       << "single nodes, else per pass;\na case run on several seeds shows the median over them; "
       << "calls: the callback's calls in one pass\n";

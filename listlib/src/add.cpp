@@ -28,20 +28,15 @@ LLNodePtr NewNode(LListPtr List, VoidPtr Contents) {
 ** or null after reporting the refusal. */
 LLNodePtr CheckedNewNode([[maybe_unused]] enum LLRoutineRow Routine, LListPtr List,
                          VoidPtr NodeContent) {
-  if (List == nullptr) {
-    LLReport_Fail(ErrNullList);
+  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
     return nullptr;
   }
-  if (NodeContent == nullptr) {
-    LLReport_Fail(ErrNullNode);
+  if (LLReport_Refuses(NodeContent == nullptr, ErrNullNode)) {
     return nullptr;
   }
   LL_CHECK_LIST(Routine, List);
   LLNodePtr Node = NewNode(List, NodeContent);
-  if (Node == nullptr) {
-    LLReport_Fail(ErrMemory);
-  }
-  return Node;
+  return LLReport_Refuses(Node == nullptr, ErrMemory) ? nullptr : Node;
 }
 
 } // namespace
@@ -71,22 +66,18 @@ void LLNode_AddAtTail(LListPtr List, VoidPtr NodeContent) {
 ** checked build does not ask that the position be in it either. */
 void LLNode_Insert(LListPtr List, char Where, LLNodePtr InsertPosition, VoidPtr NodeContent) {
   LLReport_Enter(RowInsert);
-  if (List == nullptr) {
-    LLReport_Fail(ErrNullList);
+  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
     return;
   }
-  if (NodeContent == nullptr) {
-    LLReport_Fail(ErrNullNode);
+  if (LLReport_Refuses(NodeContent == nullptr, ErrNullNode)) {
     return;
   }
-  if (InsertPosition == nullptr) {
-    LLReport_Fail(ErrNullInsert);
+  if (LLReport_Refuses(InsertPosition == nullptr, ErrNullInsert)) {
     return;
   }
   LL_CHECK_NODE(RowInsert, List, List->LListPtrHead != nullptr ? InsertPosition : nullptr);
   LLNodePtr Node = NewNode(List, NodeContent);
-  if (Node == nullptr) {
-    LLReport_Fail(ErrMemory);
+  if (LLReport_Refuses(Node == nullptr, ErrMemory)) {
     return;
   }
   if (List->LListPtrHead == nullptr) {

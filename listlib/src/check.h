@@ -20,41 +20,45 @@
 
 #ifdef LISTLIB_CHECKED
 
-/* A walk in progress that calls back: the list and what its header held
-** when the walk began.  Walks nest when a callback walks a list itself. */
-typedef struct LLWalkType {
-  struct LLWalkType *Outer;
-  enum LLRoutineRow Routine;
-  LListPtr List;
-  LLNodePtr Head;
-  LLNodePtr Tail;
-  int16_t Length;
-  bool Changed; /* a link routine changed List since the walk began */
-} LLWalk;
+/*
+** The walks in progress that call back are kept per thread, outside the
+** stack, each with the frame address of the routine that walks.  A
+** callback that leaves by longjmp() or by an exception never lets its walk
+** end, so every checked entry first drops the walks that cannot be live:
+** a live walk belongs to a caller of the current routine, whose frame is
+** strictly above the current one (the stack grows down).  Every macro
+** below takes the frame of the function it is written in.
+*/
 
 /* Stops unless List's links and count agree and First and Second (where
 ** not null) are linked in it.  The nodes are compared, never read, so a
 ** node that was deleted is found missing without touching its memory. */
-void LLCheck_Linked(enum LLRoutineRow Routine, LListPtr List, LLNodePtr First, LLNodePtr Second);
+void LLCheck_Linked(enum LLRoutineRow Routine, LListPtr List, LLNodePtr First, LLNodePtr Second,
+                    const void *Frame);
 
-/* A walk over List begins; List has been checked. */
-void LLCheck_BeginWalk(LLWalk *Walk, enum LLRoutineRow Routine, LListPtr List);
-/* Stops when the callback just returned changed the innermost walk's
-** list: through the library, or its header behind the library's back. */
-void LLCheck_AfterCallback(void);
-void LLCheck_EndWalk(LLWalk *Walk);
+/* A walk over List begins in the routine whose frame is Frame; List has
+** been checked. */
+void LLCheck_BeginWalk(enum LLRoutineRow Routine, LListPtr List, const void *Frame);
+/* Stops when the callback that just returned to the function whose frame
+** is Frame changed the list of the walk under way there: through the
+** library, or its header behind the library's back. */
+void LLCheck_AfterCallback(const void *Frame);
+/* The walk of the routine whose frame is Frame is over. */
+void LLCheck_EndWalk(const void *Frame);
 
 /* Called by every routine that relinks List: marks the walks over it. */
 void LLCheck_Change(LListPtr List);
 
-#define LL_CHECK_LIST(Routine, List) LLCheck_Linked(Routine, List, nullptr, nullptr)
-#define LL_CHECK_NODE(Routine, List, Node) LLCheck_Linked(Routine, List, Node, nullptr)
-#define LL_CHECK_NODES(Routine, List, First, Second) LLCheck_Linked(Routine, List, First, Second)
-#define LL_CHECK_WALK_BEGIN(Routine, List)                                                         \
-  LLWalk LLCheckedWalk;                                                                            \
-  LLCheck_BeginWalk(&LLCheckedWalk, Routine, List)
-#define LL_CHECK_AFTER_CALLBACK() LLCheck_AfterCallback()
-#define LL_CHECK_WALK_END() LLCheck_EndWalk(&LLCheckedWalk)
+#define LL_CHECK_FRAME() __builtin_frame_address(0)
+#define LL_CHECK_LIST(Routine, List)                                                               \
+  LLCheck_Linked(Routine, List, nullptr, nullptr, LL_CHECK_FRAME())
+#define LL_CHECK_NODE(Routine, List, Node)                                                         \
+  LLCheck_Linked(Routine, List, Node, nullptr, LL_CHECK_FRAME())
+#define LL_CHECK_NODES(Routine, List, First, Second)                                               \
+  LLCheck_Linked(Routine, List, First, Second, LL_CHECK_FRAME())
+#define LL_CHECK_WALK_BEGIN(Routine, List) LLCheck_BeginWalk(Routine, List, LL_CHECK_FRAME())
+#define LL_CHECK_AFTER_CALLBACK() LLCheck_AfterCallback(LL_CHECK_FRAME())
+#define LL_CHECK_WALK_END() LLCheck_EndWalk(LL_CHECK_FRAME())
 #define LL_CHECK_CHANGE(List) LLCheck_Change(List)
 
 #else

@@ -23,12 +23,10 @@ extern "C" {
 
 void LLNode_DelNode(LListPtr List, LLNodePtr DeleteNode) {
   LLReport_Enter(RowDelNode);
-  if (List == nullptr) {
-    LLReport_Fail(ErrNullList);
+  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
     return;
   }
-  if (DeleteNode == nullptr) {
-    LLReport_Fail(ErrNullDelete);
+  if (LLReport_Refuses(DeleteNode == nullptr, ErrNullDelete)) {
     return;
   }
   LL_CHECK_NODE(RowDelNode, List, DeleteNode);

@@ -1,3 +1,7 @@
+/*
+** heap.cpp -- the heap seam of the tests' build of the library; compiled
+** only into listlib_internals, with LISTLIB_HEAP_SEAM.
+*/
 #include "heap.h"
 
 #include <cstdlib>

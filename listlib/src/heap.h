@@ -1,15 +1,19 @@
 /*
-** heap.h -- the library's one way to the heap (internal, not installed).
+** heap.h -- where the library's blocks come from (internal, not installed).
 **
 ** Every block the library allocates or frees passes through LLHeap_Alloc
-** and LLHeap_Free, which call malloc() and free() unless a test has
-** installed hooks: that is how tests make a chosen allocation fail and
-** count what is freed.  Callers of the library never see this seam.
+** and LLHeap_Free.  In the library that programs link they are malloc()
+** and free() themselves: no hook, no state.  The tests' build of the
+** library (the target listlib_internals, compiled with LISTLIB_HEAP_SEAM)
+** sends them through hooks that a test installs: that is how tests make a
+** chosen allocation fail and count what is freed.  Callers of the library
+** never see this seam.
 */
 #ifndef LISTLIB_HEAP_H
 #define LISTLIB_HEAP_H
 
 #include <stddef.h>
+#include <stdlib.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -20,12 +24,18 @@ typedef struct LLHeapHooksType {
   void (*Free)(void *Block);
 } LLHeapHooks;
 
-/* Route the library's allocations through Hooks; null restores malloc and
-** free.  The hooks must stay valid until they are replaced. */
+/* Route the tests' build of the library through Hooks; null restores
+** malloc and free.  The hooks must stay valid until they are replaced.
+** Only listlib_internals has this routine. */
 void LLHeap_SetHooks(const LLHeapHooks *Hooks);
 
+#ifdef LISTLIB_HEAP_SEAM
 void *LLHeap_Alloc(size_t Size);
 void LLHeap_Free(void *Block);
+#else
+static inline void *LLHeap_Alloc(size_t Size) { return malloc(Size); }
+static inline void LLHeap_Free(void *Block) { free(Block); }
+#endif
 
 #ifdef __cplusplus
 }

@@ -24,76 +24,48 @@ static inline void LLLink_Init(LListPtr List) {
   List->LListLength = 0;
 }
 
-/* Node, which is in no list, becomes the head. */
-static inline void LLLink_AtHead(LListPtr List, LLNodePtr Node) {
-  LLNodePtr Head = List->LListPtrHead;
-  assert((Head == nullptr) == (List->LListPtrTail == nullptr));
-  assert(Head == nullptr || Head->LLNodePtrPrev == nullptr);
+/* Node, which is in no list, goes between Prev and Next, two neighbours
+** in List; a null Prev stands for the place before the head, a null Next
+** for the place after the tail.  Every way of linking a node in comes
+** down to this one. */
+static inline void LLLink_Between(LListPtr List, LLNodePtr Prev, LLNodePtr Node, LLNodePtr Next) {
+  assert(Prev == nullptr ? List->LListPtrHead == Next : Prev->LLNodePtrNext == Next);
+  assert(Next == nullptr ? List->LListPtrTail == Prev : Next->LLNodePtrPrev == Prev);
   assert(List->LListLength < LL_MAX_LENGTH);
   LL_CHECK_CHANGE(List);
-  List->LListLength++;
-  Node->LLNodePtrPrev = nullptr;
-  Node->LLNodePtrNext = Head;
-  if (Head != nullptr) {
-    Head->LLNodePtrPrev = Node;
-  } else {
-    List->LListPtrTail = Node;
-  }
-  List->LListPtrHead = Node;
-}
-
-/* Node, which is in no list, becomes the tail. */
-static inline void LLLink_AtTail(LListPtr List, LLNodePtr Node) {
-  LLNodePtr Tail = List->LListPtrTail;
-  assert((Tail == nullptr) == (List->LListPtrHead == nullptr));
-  assert(Tail == nullptr || Tail->LLNodePtrNext == nullptr);
-  assert(List->LListLength < LL_MAX_LENGTH);
-  LL_CHECK_CHANGE(List);
-  List->LListLength++;
-  Node->LLNodePtrNext = nullptr;
-  Node->LLNodePtrPrev = Tail;
-  if (Tail != nullptr) {
-    Tail->LLNodePtrNext = Node;
-  } else {
-    List->LListPtrHead = Node;
-  }
-  List->LListPtrTail = Node;
-}
-
-/* Node, which is in no list, goes directly before Position, a node of
-** List; before the head it becomes the head. */
-static inline void LLLink_Before(LListPtr List, LLNodePtr Position, LLNodePtr Node) {
-  LLNodePtr Prev = Position->LLNodePtrPrev;
-  assert(Prev == nullptr ? List->LListPtrHead == Position : Prev->LLNodePtrNext == Position);
-  assert(List->LListLength < LL_MAX_LENGTH);
-  LL_CHECK_CHANGE(List);
+  /* The count first: where a reorder unlinks a node and links it in
+  ** again, the two updates of the count then stand side by side and the
+  ** compiler drops them. */
   List->LListLength++;
   Node->LLNodePtrPrev = Prev;
-  Node->LLNodePtrNext = Position;
+  Node->LLNodePtrNext = Next;
   if (Prev != nullptr) {
     Prev->LLNodePtrNext = Node;
   } else {
     List->LListPtrHead = Node;
   }
-  Position->LLNodePtrPrev = Node;
-}
-
-/* Node, which is in no list, goes directly after Position, a node of
-** List; after the tail it becomes the tail. */
-static inline void LLLink_After(LListPtr List, LLNodePtr Position, LLNodePtr Node) {
-  LLNodePtr Next = Position->LLNodePtrNext;
-  assert(Next == nullptr ? List->LListPtrTail == Position : Next->LLNodePtrPrev == Position);
-  assert(List->LListLength < LL_MAX_LENGTH);
-  LL_CHECK_CHANGE(List);
-  List->LListLength++;
-  Node->LLNodePtrNext = Next;
-  Node->LLNodePtrPrev = Position;
   if (Next != nullptr) {
     Next->LLNodePtrPrev = Node;
   } else {
     List->LListPtrTail = Node;
   }
-  Position->LLNodePtrNext = Node;
+}
+
+/* Node, which is in no list, becomes the head (the tail). */
+static inline void LLLink_AtHead(LListPtr List, LLNodePtr Node) {
+  LLLink_Between(List, nullptr, Node, List->LListPtrHead);
+}
+static inline void LLLink_AtTail(LListPtr List, LLNodePtr Node) {
+  LLLink_Between(List, List->LListPtrTail, Node, nullptr);
+}
+
+/* Node, which is in no list, goes directly before (after) Position, a
+** node of List. */
+static inline void LLLink_Before(LListPtr List, LLNodePtr Position, LLNodePtr Node) {
+  LLLink_Between(List, Position->LLNodePtrPrev, Node, Position);
+}
+static inline void LLLink_After(LListPtr List, LLNodePtr Position, LLNodePtr Node) {
+  LLLink_Between(List, Position, Node, Position->LLNodePtrNext);
 }
 
 /* Take Node, a node of List, out; its neighbours (or the ends) close the

@@ -11,7 +11,9 @@
 
 extern "C" {
 
-LLErr LL_Err = {nullptr, nullptr};
+/* One record per thread; constant-initialised, so that no thread-local
+** initialiser is ever called to reach it. */
+constinit thread_local LLErr LL_Err = {nullptr, nullptr};
 
 const char LLRoutine[LL_ROUTINE_ROWS][LL_TEXT_SIZE] = {
     "",
@@ -52,8 +54,7 @@ void LList_InitErrMsg(void) {
 LListPtr LList_Create(void) {
   LLReport_Enter(RowCreate);
   auto List = static_cast<LListPtr>(LLHeap_Alloc(sizeof(LList)));
-  if (List == nullptr) {
-    LLReport_Fail(ErrMemory);
+  if (LLReport_Refuses(List == nullptr, ErrMemory)) {
     return nullptr;
   }
   LLLink_Init(List);
@@ -62,8 +63,7 @@ LListPtr LList_Create(void) {
 
 void LList_Print(LListPtr List, PrintFunction Print) {
   LLReport_Enter(RowPrint);
-  if (List == nullptr) {
-    LLReport_Fail(ErrNullList);
+  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
     return;
   }
   LL_CHECK_LIST(RowPrint, List);
@@ -84,8 +84,7 @@ void LList_Print(LListPtr List, PrintFunction Print) {
 ** tests, and the list is checked once here rather than for every node. */
 void LList_Delete(LListPtr List) {
   LLReport_Enter(RowDelete);
-  if (List == nullptr) {
-    LLReport_Fail(ErrNullList);
+  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
     return;
   }
   LL_CHECK_LIST(RowDelete, List);

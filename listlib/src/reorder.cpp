@@ -14,15 +14,8 @@ namespace {
 
 /* The tests shared by promote and demote; true when the call may go on. */
 bool CheckListAndNode(LListPtr List, LLNodePtr Node) {
-  if (List == nullptr) {
-    LLReport_Fail(ErrNullList);
-    return false;
-  }
-  if (Node == nullptr) {
-    LLReport_Fail(ErrNullNode);
-    return false;
-  }
-  return true;
+  return !LLReport_Refuses(List == nullptr, ErrNullList) &&
+         !LLReport_Refuses(Node == nullptr, ErrNullNode);
 }
 
 } // namespace
@@ -40,12 +33,10 @@ void LLNode_Swap(LListPtr List, LLNodePtr FromNode, LLNodePtr ToNode) {
   if (FromNode == ToNode) {
     return;
   }
-  if (List == nullptr) {
-    LLReport_Fail(ErrNullList);
+  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
     return;
   }
-  if (FromNode == nullptr || ToNode == nullptr) {
-    LLReport_Fail(ErrNullNode);
+  if (LLReport_Refuses(FromNode == nullptr || ToNode == nullptr, ErrNullNode)) {
     return;
   }
   LL_CHECK_NODES(RowSwap, List, FromNode, ToNode);
@@ -69,12 +60,10 @@ void LLNode_Swap(LListPtr List, LLNodePtr FromNode, LLNodePtr ToNode) {
 ** before and LL_Err tells the insertion's failure. */
 void LLNode_Move(LListPtr List, LLNodePtr MoveNode, char Where, LLNodePtr ToNode) {
   LLReport_Enter(RowMove);
-  if (List == nullptr) {
-    LLReport_Fail(ErrNullList);
+  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
     return;
   }
-  if (MoveNode == nullptr || ToNode == nullptr) {
-    LLReport_Fail(ErrNullNode);
+  if (LLReport_Refuses(MoveNode == nullptr || ToNode == nullptr, ErrNullNode)) {
     return;
   }
   LL_CHECK_NODES(RowMove, List, MoveNode, ToNode);

@@ -44,7 +44,14 @@ static inline void LLReport_Enter(enum LLRoutineRow Row) {
   LL_Err.Routine = LLRoutine[Row];
 }
 
-/* A refusal or failure of the routine last entered. */
-static inline void LLReport_Fail(enum LLErrRow Row) { LL_Err.Msg = LLErrMsg[Row]; }
+/* A refusal or failure of the routine last entered, when Refused holds.
+** It answers Refused, so that each of a routine's tests is one line:
+**   if (LLReport_Refuses(List == nullptr, ErrNullList)) return; */
+static inline bool LLReport_Refuses(bool Refused, enum LLErrRow Row) {
+  if (Refused) {
+    LL_Err.Msg = LLErrMsg[Row];
+  }
+  return Refused;
+}
 
 #endif /* LISTLIB_REPORT_H */

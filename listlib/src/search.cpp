@@ -12,12 +12,10 @@ extern "C" {
 ** null Find is refused, so a caller may carry a nonzero value in it. */
 LLNodePtr LLNode_FindData(LListPtr List, VoidPtr Find, FindFunction Match) {
   LLReport_Enter(RowFindData);
-  if (List == nullptr) {
-    LLReport_Fail(ErrNullList);
+  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
     return nullptr;
   }
-  if (Find == nullptr) {
-    LLReport_Fail(ErrNullFind);
+  if (LLReport_Refuses(Find == nullptr, ErrNullFind)) {
     return nullptr;
   }
   LL_CHECK_LIST(RowFindData, List);
@@ -39,12 +37,10 @@ LLNodePtr LLNode_FindData(LListPtr List, VoidPtr Find, FindFunction Match) {
 ** should the links end early. */
 LLNodePtr LLNode_FindSub(LListPtr List, int16_t Find) {
   LLReport_Enter(RowFindSub);
-  if (List == nullptr) {
-    LLReport_Fail(ErrNullList);
+  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
     return nullptr;
   }
-  if (Find < 1 || Find > List->LListLength) {
-    LLReport_Fail(ErrSubscript);
+  if (LLReport_Refuses(Find < 1 || Find > List->LListLength, ErrSubscript)) {
     return nullptr;
   }
   LL_CHECK_LIST(RowFindSub, List);

@@ -26,6 +26,10 @@ typedef struct BTreeType {
   BTreePtr BTreePrev; /* subtree of the nodes that come before */
   BTreePtr BTreeNext; /* subtree of the nodes that come after, ties included */
   LLNodePtr SortData;
+  /* SortData's contents, read once when the tree node is made: a step of
+  ** the descent then reads its tree node and the contents, not the list
+  ** node in between as well. */
+  VoidPtr Contents;
 } BTree;
 
 /* One tree node a list node, all from one block: a sort makes one
@@ -39,48 +43,60 @@ void InitTreeNode(BTreePtr Tree, LLNodePtr Node) {
   Tree->BTreePrev = nullptr;
   Tree->BTreeNext = nullptr;
   Tree->SortData = Node;
+  Tree->Contents = Node->LLNodePtrContents;
 }
 
-/* Start fetching what a comparison at Tree reads (its list node's
-** contents) and the tree nodes below it. */
+/* Start fetching what a comparison at Tree reads (its contents) and the
+** tree nodes below it. */
 inline void FetchAhead(BTreePtr Tree) {
-  __builtin_prefetch(Tree->SortData->LLNodePtrContents);
+  __builtin_prefetch(Tree->Contents);
   __builtin_prefetch(Tree->BTreePrev);
   __builtin_prefetch(Tree->BTreeNext);
 }
 
 /* Hang Tree below the root where Order places it.
 **
-** The descent mostly waits for memory: the next tree node, its list node
-** and the contents the callback reads.  Where the current tree node has
-** both children, which one comes next is known only when the callback
-** answers, so both are fetched ahead while it runs.  A node with one
-** child is part of a chain, which the processor follows well by itself
-** (already sorted input is all chain), and fetching there only costs. */
+** The descent mostly waits for memory: the next tree node and the
+** contents the callback reads.  Where the current tree node has both
+** children, which one comes next is known only when the callback answers,
+** so both are fetched ahead while it runs.  A node with one child is part
+** of a chain, which the processor follows well by itself, and fetching
+** there only costs; the input that the unbalanced tree serves worst
+** (already in order, or all equal) is all chain, so that path is the one
+** laid out straight.
+**
+** The answer picks the side by a branch, one arm for each side, never by
+** a choice of values: a conditional move would make the next step wait
+** for the answer, where a branch lets the processor run ahead down the
+** side it predicts.  The arm of a zero answer (after, ties included)
+** comes first, for the same inputs. */
 void Place(BTreePtr BigDaddy, BTreePtr Tree, SortFunction Order) {
-  VoidPtr Placed = Tree->SortData->LLNodePtrContents;
+  VoidPtr Placed = Tree->Contents;
   BTreePtr Current = BigDaddy;
   for (;;) {
     BTreePtr PrevSide = Current->BTreePrev;
     BTreePtr NextSide = Current->BTreeNext;
-    if (PrevSide != nullptr && NextSide != nullptr) {
+    if (__builtin_expect(NextSide != nullptr && PrevSide != nullptr, 0)) {
       FetchAhead(PrevSide);
       FetchAhead(NextSide);
     }
-    bool Before = Order(Placed, Current->SortData->LLNodePtrContents) != 0;
+    const bool After = Order(Placed, Current->Contents) == 0;
     LL_CHECK_AFTER_CALLBACK();
-    BTreePtr Side = Before ? PrevSide : NextSide;
-    if (Side == nullptr) {
-      if (Before) {
-        Current->BTreePrev = Tree;
-      } else {
+    if (After) {
+      if (NextSide == nullptr) {
         Current->BTreeNext = Tree;
+        break;
       }
-      Tree->BTreeParent = Current;
-      return;
+      Current = NextSide;
+    } else {
+      if (PrevSide == nullptr) {
+        Current->BTreePrev = Tree;
+        break;
+      }
+      Current = PrevSide;
     }
-    Current = Side;
   }
+  Tree->BTreeParent = Current;
 }
 
 /* Build the tree over the list in the block's Count nodes, the root first;
@@ -152,8 +168,7 @@ void LinkInTreeOrder(LListPtr List, BTreePtr BigDaddy) {
 
 extern "C" void LList_Sort(LListPtr List, SortFunction Order) {
   LLReport_Enter(RowSort);
-  if (List == nullptr) {
-    LLReport_Fail(ErrNullList);
+  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
     return;
   }
   int16_t Count = List->LListLength;
@@ -162,17 +177,14 @@ extern "C" void LList_Sort(LListPtr List, SortFunction Order) {
   }
   LL_CHECK_LIST(RowSort, List);
   BTreePtr Block = NewTreeBlock(Count);
-  if (Block == nullptr) {
-    LLReport_Fail(ErrMemory);
+  if (LLReport_Refuses(Block == nullptr, ErrMemory)) {
     return;
   }
   LL_CHECK_WALK_BEGIN(RowSort, List);
   bool Built = Build(List, Block, Count, Order);
   LL_CHECK_WALK_END();
-  if (Built) {
+  if (!LLReport_Refuses(!Built, ErrMemory)) {
     LinkInTreeOrder(List, &Block[0]);
-  } else {
-    LLReport_Fail(ErrMemory);
   }
   LLHeap_Free(Block);
 }

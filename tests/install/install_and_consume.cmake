@@ -6,6 +6,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/steps.cmake)
+include(${SOURCE_DIR}/cmake/ExportedNames.cmake)
 
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -23,7 +24,7 @@ if(NOT build_type MATCHES "=Release$")
   message(FATAL_ERROR "a configure without a build type gave ${build_type}, not Release")
 endif()
 run("building the library"
-  ${CMAKE_COMMAND} --build ${WORK_DIR}/build --target ${LIBRARY_TARGET} --parallel 4)
+  ${CMAKE_COMMAND} --build ${WORK_DIR}/build --target listlib --parallel 4)
 run("installing the library" ${CMAKE_COMMAND} --install ${WORK_DIR}/build --prefix ${prefix})
 
 # ---- What was installed: headers, library, descriptions, manual page ----
@@ -46,13 +47,41 @@ list(FILTER installed INCLUDE REGEX "/listlib\\.pc$")
 get_filename_component(pc_dir ${prefix}/${installed} DIRECTORY)
 get_filename_component(lib_dir ${pc_dir} DIRECTORY)
 
+# Only the names of the version script are global in what was installed,
+# shared or static: no internal name of the library can clash with a
+# program's own.
+listlib_exported_patterns(${SOURCE_DIR}/cmake/listlib.map patterns)
+set(exported "")
+foreach(pattern IN LISTS patterns)
+  string(REPLACE "*" ".*" pattern "${pattern}")
+  string(REPLACE "?" "." pattern "${pattern}")
+  list(APPEND exported "^${pattern}$")
+endforeach()
+list(JOIN exported "|" exported)
 if(SHARED)
-  # Only the routines and records of llist.h are exported, not the heap seam.
-  execute_process(COMMAND ${NM} -D --defined-only ${lib_dir}/liblistlib.so
-                  OUTPUT_VARIABLE exports ERROR_VARIABLE exports)
-  if(exports MATCHES "LLHeap_" OR NOT exports MATCHES "LList_Create")
-    message(FATAL_ERROR "the shared library exports the wrong symbols:\n${exports}")
+  set(nm_options -D --defined-only ${lib_dir}/liblistlib.so)
+else()
+  set(nm_options -g --defined-only ${lib_dir}/liblistlib.a)
+endif()
+run("listing the installed library's global names" ${NM} ${nm_options})
+string(REGEX MATCHALL "[^\n]+" nm_lines "${RUN_OUTPUT}")
+set(defined "")
+set(foreign "")
+foreach(line IN LISTS nm_lines)
+  # "<value> <kind> <name>"; the archive's member headers end in a colon.
+  if(line MATCHES "^[0-9a-fA-F]* *[A-Za-z] ([^ ]+)$")
+    set(name ${CMAKE_MATCH_1})
+    list(APPEND defined ${name})
+    if(NOT name MATCHES "${exported}")
+      list(APPEND foreign ${name})
+    endif()
   endif()
+endforeach()
+if(foreign)
+  message(FATAL_ERROR "the installed library defines global names beyond its API: ${foreign}")
+endif()
+if(NOT "LList_Create" IN_LIST defined OR NOT "LL_Err" IN_LIST defined)
+  message(FATAL_ERROR "the installed library does not define its API:\n${RUN_OUTPUT}")
 endif()
 
 # ---- C and C++ through pkg-config, with nothing but the installed .pc to go by ----

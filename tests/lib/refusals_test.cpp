@@ -1,6 +1,7 @@
 // Every refusal of every routine, in the order the arguments are tested,
 // and the calls that have nothing to do.  Each leaves every list, node and
-// block as it was, calls no callback, and names its routine in LL_Err.
+// block as it was, asks the heap for nothing, calls no callback, and names
+// its routine in LL_Err.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -59,8 +60,13 @@ TEST_P(Refusal, ChangesNothing) {
   const Snapshot Empty = Take(L.Empty);
   CallbackCalls = 0;
 
+  // An allocation would now be refused, and seen, even one that a call
+  // gave back before it returned.
+  FailAllocation(0);
   const VoidPtr Returned = Case.Call(L);
+  FailNoAllocation();
 
+  EXPECT_FALSE(TheHeap.FailureHit) << "asked the heap for a block";
   EXPECT_TRUE(ErrIs(Case.Routine, Case.Msg));
   EXPECT_EQ(Returned, nullptr);
   EXPECT_EQ(CallbackCalls, 0);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,18 +49,36 @@ inline int16_t MatchKey(VoidPtr Contents, VoidPtr Find) {
   return KeyOf(Contents) == static_cast<int>(reinterpret_cast<uintptr_t>(Find));
 }
 
+/* What the ordering was called with during one sort: too many calls to
+** keep (a long list in order costs millions), so the first one, how many,
+** and whether a node was ever compared with itself. */
+struct SortLog {
+  std::pair<VoidPtr, VoidPtr> First;
+  long Calls = 0;
+  bool SelfCompared = false;
+};
+
+inline SortLog Ordered;
+
+inline void NoteOrder(VoidPtr Placed, VoidPtr Compared) {
+  if (Ordered.Calls++ == 0) {
+    Ordered.First = {Placed, Compared};
+  }
+  Ordered.SelfCompared = Ordered.SelfCompared || Placed == Compared;
+}
+
 inline int16_t KeyBefore(VoidPtr Placed, VoidPtr Compared) {
-  Callbacks.Calls.emplace_back(Placed, Compared);
+  NoteOrder(Placed, Compared);
   return KeyOf(Placed) < KeyOf(Compared);
 }
 
 inline int16_t AlwaysBefore(VoidPtr Placed, VoidPtr Compared) {
-  Callbacks.Calls.emplace_back(Placed, Compared);
+  NoteOrder(Placed, Compared);
   return 1;
 }
 
 inline int16_t NeverBefore(VoidPtr Placed, VoidPtr Compared) {
-  Callbacks.Calls.emplace_back(Placed, Compared);
+  NoteOrder(Placed, Compared);
   return 0;
 }
 
@@ -85,7 +104,7 @@ public:
     BeginStep();
     Slot &S = Slots[Next() % SlotCount];
     RunOperation(S, Next() % 32);
-    Verify();
+    Verify(S);
     return Failed.empty();
   }
 
@@ -96,7 +115,7 @@ public:
         BeginStep();
         Operation = "final LList_Delete";
         DeleteList(S);
-        Verify();
+        Verify(S);
       }
     }
     return Failed.empty();
@@ -121,8 +140,10 @@ private:
 
   ByteSource Next;
   /* The short lists keep empty, one- and two-node cases frequent; the
-  ** long one gives sorts and moves a middle to work in. */
-  Slot Slots[SlotCount] = {{nullptr, {}, 3}, {nullptr, {}, 8}, {nullptr, {}, 40}};
+  ** long one grows, a run of nodes at a time, to thousands, so that
+  ** sorts build deep trees and moves have a middle to work in. */
+  static constexpr size_t LongCap = 2000;
+  Slot Slots[SlotCount] = {{nullptr, {}, 3}, {nullptr, {}, 8}, {nullptr, {}, LongCap}};
   LLNode Outsider = {nullptr, nullptr, nullptr}; /* a node in no list */
   unsigned Serial = 0;
   std::string Failed;
@@ -136,6 +157,7 @@ private:
 
   void BeginStep() {
     Callbacks.Calls.clear();
+    Ordered = SortLog{};
     TheHeap.FreedLog.clear();
     WantFailureHit = false;
   }
@@ -160,12 +182,22 @@ private:
   /* One call in 32 gets a null list even when the slot holds one. */
   LListPtr ListArg(const Slot &S) { return Next() % 32 == 0 ? nullptr : S.List; }
 
+  /* A number below Bound, from one byte, or from two where one cannot
+  ** reach every number. */
+  unsigned Below(size_t Bound) {
+    unsigned Drawn = Next();
+    if (Bound > 256) {
+      Drawn = Drawn << 8 | Next();
+    }
+    return static_cast<unsigned>(Drawn % Bound);
+  }
+
   /* A position in the list, or -1 for a null node. */
   int PickIndex(const Slot &S) {
     if (S.Entries.empty() || Next() % 16 == 0) {
       return -1;
     }
-    return static_cast<int>(Next() % S.Entries.size());
+    return static_cast<int>(Below(S.Entries.size()));
   }
 
   /* A second node, often the first itself or one of its neighbours. */
@@ -187,7 +219,7 @@ private:
       return PickIndex(S);
     }
     if (First < 0 || Partner < 0 || Partner >= Size) {
-      return Size == 0 ? -1 : static_cast<int>(Next() % Size);
+      return Size == 0 ? -1 : static_cast<int>(Below(Size));
     }
     return Partner;
   }
@@ -301,7 +333,13 @@ private:
       break;
     case 23:
     case 24:
-      Sort(S);
+      /* A long list that is sorted again is mostly in order, which costs
+      ** the tree n(n-1)/2 calls; one such sort in four keeps runs fast. */
+      if (S.Entries.size() > 256 && Next() % 4 != 0) {
+        Print(S);
+      } else {
+        Sort(S);
+      }
       break;
     case 25:
     case 26:
@@ -356,13 +394,7 @@ private:
   }
 
   /* Kind 0 AddAtHead, 1 AddAtTail, 2 Stack_Push, 3 Que_Push. */
-  void Add(Slot &S, unsigned Kind) {
-    static const char *const Names[] = {"LLNode_AddAtHead", "LLNode_AddAtTail", "Stack_Push",
-                                        "Que_Push"};
-    Operation = Names[Kind];
-    LListPtr List = ListArg(S);
-    Item *Contents = PickContents();
-    const long Fail = ArmFailure(1);
+  static void AddBy(unsigned Kind, LListPtr List, Item *Contents) {
     switch (Kind) {
     case 0:
       LLNode_AddAtHead(List, Contents);
@@ -377,6 +409,20 @@ private:
       Que_Push(List, Contents);
       break;
     }
+  }
+
+  void Add(Slot &S, unsigned Kind) {
+    static const char *const Names[] = {"LLNode_AddAtHead", "LLNode_AddAtTail", "Stack_Push",
+                                        "Que_Push"};
+    if (S.Cap == LongCap && S.List != nullptr && Next() % 4 == 0) {
+      Grow(S, Kind);
+      return;
+    }
+    Operation = Names[Kind];
+    LListPtr List = ListArg(S);
+    Item *Contents = PickContents();
+    const long Fail = ArmFailure(1);
+    AddBy(Kind, List, Contents);
     llcheck::FailNoAllocation();
     const int Routine = Kind == 0 ? llcheck::RAddAtHead : llcheck::RAddAtTail;
     if (List == nullptr || Contents == nullptr || Fail == 0) {
@@ -394,6 +440,33 @@ private:
     } else {
       S.Entries.push_back(Added);
     }
+  }
+
+  /* A run of up to 256 adds of one kind in one step: keys at random
+  ** (from a seed the input gives), rising or falling, so that a sort
+  ** meets both bushy trees and long chains. */
+  void Grow(Slot &S, unsigned Kind) {
+    Operation = "a run of adds";
+    const size_t Count = std::min<size_t>(1 + Next(), S.Cap - S.Entries.size());
+    const unsigned Shape = Next() % 3;
+    std::minstd_rand Keys(1 + (Next() << 8 | Next()));
+    const int Start = static_cast<int>(Keys() % 20000);
+    for (size_t Index = 0; Index < Count && Failed.empty(); Index++) {
+      const int Step = static_cast<int>(Index);
+      const int Key = Shape == 0   ? 1 + static_cast<int>(Keys() % 30000)
+                      : Shape == 1 ? Start + Step
+                                   : Start + 256 - Step;
+      Item *Contents = llcheck::NewItem(Key, ++Serial);
+      AddBy(Kind, S.List, Contents);
+      Require(LL_Err.Msg == nullptr, "an add in a run was refused");
+      const Entry Added = {Contents, nullptr};
+      if (Kind == 0) {
+        S.Entries.insert(S.Entries.begin(), Added);
+      } else {
+        S.Entries.push_back(Added);
+      }
+    }
+    Want(Kind == 0 ? llcheck::RAddAtHead : llcheck::RAddAtTail, llcheck::NoMsg);
   }
 
   void Insert(Slot &S) {
@@ -534,7 +607,7 @@ private:
       Position = INT16_MAX;
       break;
     default:
-      Position = static_cast<int16_t>(static_cast<int>(Next() % (Size + 4)) - 1);
+      Position = static_cast<int16_t>(static_cast<int>(Below(Size + 4)) - 1);
       break;
     }
     LLNodePtr Found = LLNode_FindSub(List, Position);
@@ -565,30 +638,29 @@ private:
   void Sort(Slot &S) {
     Operation = "LList_Sort";
     LListPtr List = ListArg(S);
-    const unsigned Kind = Next() % 4;
-    static const SortFunction Orders[] = {KeyBefore, KeyBefore, AlwaysBefore, NeverBefore};
     const long Size = static_cast<long>(S.Entries.size());
+    /* The one-sided orders cost n(n-1)/2 calls: only on short lists. */
+    const unsigned Kind = Next() % 4 % (Size <= 64 ? 4 : 2);
+    static const SortFunction Orders[] = {KeyBefore, KeyBefore, AlwaysBefore, NeverBefore};
     /* The tree nodes come in one block: one allocation to fail. */
     const long Fail = List != nullptr && Size > 1 ? ArmFailure(1) : -1;
     LList_Sort(List, Orders[Kind]);
     llcheck::FailNoAllocation();
     WantFailureHit = Fail >= 0;
-    for (const auto &Call : Callbacks.Calls) {
-      Require(Call.first != Call.second, "compared a node with itself");
-    }
+    Require(!Ordered.SelfCompared, "compared a node with itself");
     if (List == nullptr || Size <= 1 || Fail >= 0) {
       Want(llcheck::RSort, List == nullptr ? llcheck::MNullList
                            : Size <= 1     ? llcheck::NoMsg
                                            : llcheck::MMemory);
-      Require(Callbacks.Calls.empty(), "called back with nothing to place or no room");
+      Require(Ordered.Calls == 0, "called back with nothing to place or no room");
       return;
     }
     Want(llcheck::RSort, llcheck::NoMsg);
-    Require(Callbacks.Calls.front() ==
+    Require(Ordered.First ==
                 std::pair<VoidPtr, VoidPtr>(S.Entries[1].Contents, S.Entries[0].Contents),
             "the first comparison must place the second node against the head");
     if (Kind >= 2) {
-      Require(static_cast<long>(Callbacks.Calls.size()) == Size * (Size - 1) / 2,
+      Require(Ordered.Calls == Size * (Size - 1) / 2,
               "a one-sided order must cost n(n-1)/2 comparisons");
     }
     if (Kind < 2) {
@@ -690,7 +762,15 @@ private:
 
   /* ---- checks after every step ---------------------------------------- */
 
-  void Verify() {
+  /* The long list, when a step leaves it alone, is checked by its header
+  ** and its count of blocks only: walking thousands of nodes after every
+  ** step would make a run slow.  The next step that touches it walks it
+  ** whole, blocks included. */
+  bool Walked(const Slot &S, const Slot &Touched) const {
+    return &S == &Touched || S.Cap != LongCap;
+  }
+
+  void Verify(const Slot &Touched) {
     if (!TheHeap.Fault.empty()) {
       Fail(TheHeap.Fault);
     }
@@ -705,9 +785,13 @@ private:
                            : "allocated where no allocation was expected");
     TheHeap.FailureHit = false;
     for (int I = 0; I < SlotCount; I++) {
-      VerifySlot(Slots[I], I);
+      if (Walked(Slots[I], Touched)) {
+        VerifySlot(Slots[I], I);
+      } else {
+        VerifyHeader(Slots[I], I);
+      }
     }
-    VerifyLiveBlocks();
+    VerifyLiveBlocks(Touched);
     Require(Outsider.LLNodePtrNext == nullptr && Outsider.LLNodePtrPrev == nullptr &&
                 Outsider.LLNodePtrContents == nullptr,
             "changed a node that is in no list");
@@ -733,9 +817,23 @@ private:
     }
   }
 
+  /* Head, tail and count as the model has them, for a list the step left
+  ** alone. */
+  void VerifyHeader(const Slot &S, int Index) {
+    if (S.List == nullptr || !Failed.empty()) {
+      return;
+    }
+    const bool Empty = S.Entries.empty();
+    if (S.List->LListLength != static_cast<int16_t>(S.Entries.size()) ||
+        S.List->LListPtrHead != (Empty ? nullptr : S.Entries.front().Node) ||
+        S.List->LListPtrTail != (Empty ? nullptr : S.Entries.back().Node)) {
+      Fail(llcheck::Join({"list ", std::to_string(Index), ": changed by a call on another list"}));
+    }
+  }
+
   /* Live blocks are exactly the headers, nodes and contents in the lists:
   ** nothing leaked, nothing the lists hold freed. */
-  void VerifyLiveBlocks() {
+  void VerifyLiveBlocks(const Slot &Touched) {
     if (!Failed.empty()) {
       return;
     }
@@ -747,6 +845,10 @@ private:
     };
     for (const Slot &S : Slots) {
       if (S.List == nullptr) {
+        continue;
+      }
+      if (!Walked(S, Touched)) {
+        Expected += 1 + 2 * S.Entries.size();
         continue;
       }
       Holds(S.List);

@@ -7,9 +7,9 @@
 ** printing and sorting are driven by callbacks, so the library never looks
 ** inside the contents.
 **
-** Every routine reports through the one global error record LL_Err: on
-** entry it clears LL_Err.Msg and points LL_Err.Routine at its own name; a
-** refused call points Msg at one of the fixed messages and changes nothing.
+** Every routine reports through the error record LL_Err: on entry it
+** clears LL_Err.Msg and points LL_Err.Routine at its own name; a refused
+** call points Msg at one of the fixed messages and changes nothing.
 ** The library never prints, never throws and never ends the program,
 ** except in a build with LISTLIB_CHECKED: there a call that breaks the
 ** rules (a node that is not in the list given, a list whose links and
@@ -17,8 +17,11 @@
 ** writes one line "listlib: <routine>: <fault>" to standard error and
 ** aborts.
 **
-** There is one error record for the whole program, so the library is for
-** one thread at a time.  A list counts at most 32767 nodes.
+** Each thread has an LL_Err of its own, as it has its own errno, so
+** threads that share no list need no lock and each reads only its own
+** outcomes.  One list is for one thread at a time: two threads that use
+** the same list must take turns under a lock of their own.  A list counts
+** at most 32767 nodes.
 **
 ** This header compiles as C (C11) and as C++; the routines have C linkage.
 */
@@ -61,17 +64,32 @@ typedef struct LListType {
 #define LL_MAX_LENGTH 32767
 
 /*
-** The error record.  Routine names the library routine last entered (null
-** only at start and after LList_InitErrMsg); Msg is null when that routine
-** succeeded, else the message of its refusal or failure.  Both point into
-** the constant tables below: never free or change them.
+** The error record, one per thread.  Routine names the library routine
+** that thread entered last (null only at the thread's start and after
+** LList_InitErrMsg); Msg is null when that routine succeeded, else the
+** message of its refusal or failure.  Both point into the constant tables
+** below: never free or change them.
 */
 typedef struct LL_ErrType {
   const char *Routine;
   const char *Msg;
 } LLErr;
 
-extern LLErr LL_Err;
+/* C11 and C++11 name a per-thread variable each their own way (older
+** compilers of the GNU family take __thread).  Under C++20 the record is
+** declared constant-initialised, as it is, so that reading it costs no
+** call to a thread-local initialiser. */
+#if defined(__cplusplus) && defined(__cpp_constinit)
+#define LL_THREAD_LOCAL constinit thread_local
+#elif defined(__cplusplus) && __cplusplus >= 201103L
+#define LL_THREAD_LOCAL thread_local
+#elif !defined(__cplusplus) && defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#define LL_THREAD_LOCAL _Thread_local
+#else
+#define LL_THREAD_LOCAL __thread
+#endif
+extern LL_THREAD_LOCAL LLErr LL_Err;
+#undef LL_THREAD_LOCAL
 
 #define LL_TEXT_SIZE 22
 #define LL_ROUTINE_ROWS 17
@@ -87,7 +105,9 @@ extern const char LLErrMsg[LL_ERRMSG_ROWS][LL_TEXT_SIZE];
 /*
 ** Callback kinds.  None is tested for null (except that LList_Print
 ** accepts a null printer and calls nothing), and none may change the list
-** while the library walks it.
+** while the library walks it.  A callback must return normally: one that
+** leaves by longjmp() or an exception leaves the list as it was, but a
+** sort left that way never frees its tree block.
 **
 ** PrintFunction: called with one node's contents.
 ** FindFunction:  called with a node's contents and the sought value, in
@@ -103,7 +123,7 @@ typedef int16_t (*SortFunction)(VoidPtr Placed, VoidPtr Compared);
 
 /* ---- The list as a whole --------------------------------------------- */
 
-/* Set both fields of LL_Err to null.  Cannot fail. */
+/* Set both fields of the calling thread's LL_Err to null.  Cannot fail. */
 void LList_InitErrMsg(void);
 
 /* A new empty list, or null with "MEMORY Allocation Err". */
