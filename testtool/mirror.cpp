@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "console/format.h"
 #include "console/input.h"
 #include "console/number.h"
 #include "console/output.h"
@@ -14,13 +15,15 @@ namespace {
 constexpr int PromptFieldWidth = 30;
 constexpr char PromptField[] = "";
 
-/* Console, then transcript, of one formatted text. */
-void MirrorFormatted(const char *Format, va_list Args) {
-  va_list Again;
-  va_copy(Again, Args);
-  Con_VPrintf(Format, Args);
-  Log_VPrintf(Format, Again);
-  va_end(Again);
+/* Each piece of a formatted text to the console, then to the transcript. */
+void WriteBoth(const char *Text, std::size_t Count) {
+  Con_Write(Text, Count);
+  Log_Write(Text, Count);
+}
+
+/* Console, then transcript, of one text, formatted once. */
+__attribute__((format(printf, 1, 0))) void MirrorFormatted(const char *Format, va_list Args) {
+  FormatText(WriteBoth, Format, Args);
 }
 
 __attribute__((format(printf, 1, 0))) void ShowPromptV(const char *Prompt, va_list Args) {

@@ -132,11 +132,14 @@ TEST_F(PosixDeviceTest, SignalJustBeforeTheWaitWakesItThroughThePipe) {
 TEST_F(PosixDeviceTest, FailedTranscriptWriteIsAttemptedOnce) {
   PosixDevice Device;
   ASSERT_TRUE(Device.OpenTranscript("/dev/full"));
-  std::string Lines;
-  while (Lines.size() < 40000) {
-    Lines += std::string(99, 'x') + '\n';
+  /* Lines until the device's buffer is full and goes out, whatever its
+  ** size. */
+  const std::string Line = std::string(99, 'x') + '\n';
+  int Error = 0;
+  for (int i = 0; i < 100000 && Error == 0; i++) {
+    Error = Device.WriteTranscript(Line.data(), Line.size());
   }
-  EXPECT_EQ(Device.WriteTranscript(Lines.data(), Lines.size()), ENOSPC);
+  EXPECT_EQ(Error, ENOSPC);
   EXPECT_EQ(Device.FlushTranscript(), 0);
   EXPECT_EQ(Device.CloseTranscript(), 0);
 }

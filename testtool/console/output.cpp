@@ -16,15 +16,11 @@ OutputState State;
 
 /* CP437 text to the console as UTF-8, converted a piece at a time. */
 void WriteConsoleText(const char *Text, std::size_t Count) {
-  constexpr std::size_t Piece = 64;
-  char Encoded[3 * Piece];
+  constexpr std::size_t Piece = 256;
+  char Encoded[Utf8PerCp437 * Piece];
   while (Count > 0) {
     std::size_t Take = Count < Piece ? Count : Piece;
-    std::size_t Length = 0;
-    for (std::size_t i = 0; i < Take; i++) {
-      Length += Cp437ToUtf8(static_cast<unsigned char>(Text[i]), Encoded + Length);
-    }
-    State.Device->WriteConsole(Encoded, Length);
+    State.Device->WriteConsole(Encoded, Cp437RunToUtf8(Text, Take, Encoded));
     Text += Take;
     Count -= Take;
   }
@@ -37,6 +33,12 @@ void WriteErrorText(const char *Text) { State.Device->WriteError(Text, std::strl
 void Con_AttachOutput(ConsoleDevice *Device) { State.Device = Device; }
 
 void Con_DetachOutput() { State.Device = nullptr; }
+
+void Con_Write(const char *Text, std::size_t Count) {
+  if (State.Device != nullptr) {
+    WriteConsoleText(Text, Count);
+  }
+}
 
 void Con_VPrintf(const char *Format, va_list Args) {
   if (State.Device != nullptr) {

@@ -74,7 +74,7 @@ private:
   std::size_t InCount = 0;
   /* Console and transcript output are gathered and written in large
   ** pieces, through buffers of the device's own. */
-  static constexpr std::size_t OutputSize = std::size_t{16} * 1024;
+  static constexpr std::size_t OutputSize = std::size_t{64} * 1024;
   OutputBuffer<OutputSize> Out;
   int TranscriptFd = -1;
   OutputBuffer<OutputSize> TranscriptOut;

@@ -71,6 +71,8 @@ void Con_CloseTranscript() {
 
 bool Con_TranscriptLost() { return State.Lost; }
 
+void Log_Write(const char *Text, std::size_t Count) { WriteText(Text, Count); }
+
 void Log_VPrintf(const char *Format, va_list Args) {
   if (TakesText()) {
     FormatText(WriteText, Format, Args);
