@@ -64,13 +64,13 @@ TEST(ConsoleOutput, LongTextIsNotCut) {
 }
 
 std::string Written;
-void Collect(const char *Bytes, std::size_t Count) { Written.append(Bytes, Count); }
+void Collect(void *, const char *Bytes, std::size_t Count) { Written.append(Bytes, Count); }
 
 std::string Formatted(const char *Format, ...) {
   Written.clear();
   va_list Args;
   va_start(Args, Format);
-  FormatText(Collect, Format, Args);
+  FormatText(Collect, nullptr, Format, Args);
   va_end(Args);
   return Written;
 }

@@ -10,13 +10,14 @@ namespace {
 /* What has been formatted and not yet written. */
 struct PendingType {
   TextWriter Write;
+  void *Context;
   OutputBuffer<LongestLine> Text;
 };
 using Pending = PendingType;
 
 void Flush(Pending &Out) {
   if (Out.Text.Used > 0) {
-    Out.Write(Out.Text.Bytes, Out.Text.Used);
+    Out.Write(Out.Context, Out.Text.Bytes, Out.Text.Used);
     Out.Text.Used = 0;
   }
 }
@@ -199,9 +200,10 @@ void PutConversion(Pending &Out, const Directive &D, Arguments &A) {
 
 } // namespace
 
-void FormatText(TextWriter Write, const char *Format, va_list Args) {
+void FormatText(TextWriter Write, void *Context, const char *Format, va_list Args) {
   Pending Out;
   Out.Write = Write;
+  Out.Context = Context;
   Arguments A;
   va_copy(A.Args, Args);
   const char *At = Format;

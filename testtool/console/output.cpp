@@ -26,6 +26,8 @@ void WriteConsoleText(const char *Text, std::size_t Count) {
   }
 }
 
+void WriteFormatted(void *, const char *Text, std::size_t Count) { WriteConsoleText(Text, Count); }
+
 void WriteErrorText(const char *Text) { State.Device->WriteError(Text, std::strlen(Text)); }
 
 } // namespace
@@ -40,9 +42,15 @@ void Con_Write(const char *Text, std::size_t Count) {
   }
 }
 
+void Con_WriteUtf8(const char *Bytes, std::size_t Count) {
+  if (State.Device != nullptr) {
+    State.Device->WriteConsole(Bytes, Count);
+  }
+}
+
 void Con_VPrintf(const char *Format, va_list Args) {
   if (State.Device != nullptr) {
-    FormatText(WriteConsoleText, Format, Args);
+    FormatText(WriteFormatted, nullptr, Format, Args);
   }
 }
 
