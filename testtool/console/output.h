@@ -22,6 +22,10 @@ void Con_DetachOutput();
 /* Count bytes of CP437 text to the console (converted to UTF-8). */
 void Con_Write(const char *Text, std::size_t Count);
 
+/* Count bytes of text already converted to UTF-8, to the console as they
+** are. */
+void Con_WriteUtf8(const char *Bytes, std::size_t Count);
+
 /* Formatted CP437 text to the console (converted to UTF-8). */
 void Con_Printf(const char *Format, ...) __attribute__((format(printf, 1, 2)));
 void Con_VPrintf(const char *Format, va_list Args) __attribute__((format(printf, 1, 0)));
