@@ -154,6 +154,24 @@ TEST(LltestOutside, SignalEndsTheToolWhileTheConsoleIsStuck) {
   }
 }
 
+// A reader that is only slow, and reads within the second that a write
+// stuck after a signal is allowed, gets the whole output, the closing box
+// included.
+TEST(LltestOutside, SlowReaderAfterASignalGetsTheClosingBox) {
+  ToolChild Run;
+  Run.OutputPipe = true;
+  WriteFile(Run.Folder / Run.InputFile, Repeated(300));
+  ASSERT_TRUE(Run.Start());
+  ASSERT_TRUE(WaitUntilStuck(Run.Pid(), Run.Output));
+  Run.Signal(SIGTERM);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(Run.WaitForOutput("Thanks for testing"));
+  const ToolRun R = Run.Finish();
+  EXPECT_TRUE(EndedBySignal(R, SIGTERM)) << StatusText(R);
+  EXPECT_NE(R.Out.find("Thanks for testing"), std::string::npos);
+  EXPECT_EQ(R.Out.compare(R.Out.size() - 4, 4, "█\n"), 0) << "the box ends the output";
+}
+
 TEST(LltestOutside, SignalEndsTheToolWhileTheTranscriptIsStuck) {
   ToolChild Run;
   ASSERT_EQ(mkfifo((Run.Folder / "TOLMARK").c_str(), 0644), 0);

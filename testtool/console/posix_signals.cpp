@@ -26,20 +26,29 @@ struct sigaction PreviousPipe;
 
 /* Once a terminating signal has arrived, a write that blocks (a pipe that
 ** nobody reads, a FIFO whose reader stopped) must not hold the tool: a
-** repeating timer, armed by the signal's handler, cuts every such write
-** short within this time, and the output it could not write is given up.
-** A handler that only set a flag could not cut short a write that began
-** just after it. */
+** repeating timer, armed by the signal's handler, cuts every blocked
+** write short at each tick.  A handler that only set a flag could not cut
+** short a write that began just after it.  The write is taken up again
+** until this many ticks have passed (0.9 s), so that a reader that is
+** only slow still gets everything, and what cannot be written within the
+** second is given up. */
 constexpr suseconds_t StuckWriteTickMicros = 100000;
+constexpr sig_atomic_t StuckWriteTicksAllowed = 9;
+volatile sig_atomic_t StuckWriteTicks = 0;
 volatile sig_atomic_t StuckWriteTimerOn = 0;
 struct sigaction PreviousAlarm;
 struct itimerval PreviousTimer;
 
-/* Does nothing: a tick only cuts a blocked write short. */
-void OnStuckWriteTick(int) {}
+/* Counts the ticks; cutting a blocked write short is the tick's work. */
+void OnStuckWriteTick(int) {
+  if (StuckWriteTicks < StuckWriteTicksAllowed) {
+    StuckWriteTicks = StuckWriteTicks + 1;
+  }
+}
 
 /* Safe in a signal handler. */
 void StartStuckWriteTimer() {
+  StuckWriteTicks = 0;
   struct sigaction Tick = {};
   Tick.sa_handler = OnStuckWriteTick;
   sigemptyset(&Tick.sa_mask);
@@ -173,7 +182,7 @@ int EndSignalArrived() { return Signalled; }
 
 int WakeDescriptor() { return WakePipe[0]; }
 
-bool StuckWriteGivesUp() { return Signalled != 0; }
+bool StuckWriteGivesUp() { return Signalled != 0 && StuckWriteTicks >= StuckWriteTicksAllowed; }
 
 /* Raised while blocked (in its own handler), the signal is pending until
 ** the unblocking, which delivers it. */

@@ -11,8 +11,8 @@
 **
 ** Once a terminating signal has arrived, a repeating SIGALRM timer cuts
 ** every blocked write short, so that a write to a reader that never reads
-** cannot hold the tool: the output that it could not write is given up.  Removing the signals puts
-*back the
+** cannot hold the tool: it may go on for the second that the stuck-write
+** rule allows, then it is given up.  Removing the signals puts back the
 ** handlers, the timer and SIGALRM as they were.
 */
 #ifndef TESTTOOL_CONSOLE_POSIX_SIGNALS_H
@@ -30,7 +30,8 @@ int EndSignalArrived();
 int WakeDescriptor();
 
 /* True when a write cut short by a signal is to be given up: a
-** terminating signal arrived. */
+** terminating signal arrived, and the time that the stuck-write rule
+** allows since then has passed. */
 bool StuckWriteGivesUp();
 
 /* Take Signal's default course (end, stop or quit the process) whatever
