@@ -188,6 +188,30 @@ TEST(LltestOutside, SignalEndsTheToolWhileTheTranscriptIsStuck) {
   EXPECT_EQ(R.Err, "lltest: cannot write TOLMARK: Interrupted system call\n");
 }
 
+// A transcript that cannot grow (here past the largest file the run may
+// write, which the tool meets as a full disk) ends at a line end: the
+// piece that could not be written whole is taken back, and the rest of
+// the run is not written.
+TEST(LltestOutside, TranscriptThatCannotGrowEndsAtALineEnd) {
+  const std::string Input = Repeated(300);
+  const ToolRun Whole = RunTool({}, Input);
+  ASSERT_TRUE(ExitedWith(Whole, 0)) << StatusText(Whole);
+  ToolChild Run;
+  Run.OutputFile = "/dev/null";
+  Run.FileSizeLimit = 10000;
+  Run.Ignored = {SIGXFSZ};
+  WriteFile(Run.Folder / Run.InputFile, Input);
+  ASSERT_TRUE(Run.Start());
+  const ToolRun R = Run.Finish();
+  EXPECT_TRUE(ExitedWith(R, 1)) << StatusText(R);
+  EXPECT_EQ(R.Err, "lltest: cannot write TOLMARK: File too large\n");
+  ASSERT_FALSE(R.Transcript.empty());
+  EXPECT_EQ(R.Transcript.back(), '\n') << "no cut line at the end";
+  EXPECT_LT(R.Transcript.size(), 10000U);
+  EXPECT_EQ(Whole.Transcript.compare(0, R.Transcript.size(), R.Transcript), 0)
+      << "the transcript is the run's own beginning";
+}
+
 std::vector<std::string> LinesOf(const std::string &Text) {
   std::vector<std::string> Lines;
   std::size_t At = 0;

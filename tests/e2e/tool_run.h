@@ -117,8 +117,9 @@ public:
   std::string OutputFile = "out";
   bool OutputPipe = false;
   std::string ErrorFile = "err";
-  std::vector<int> Closed;  // standard descriptors closed before the start
-  std::vector<int> Ignored; // signals ignored at the start
+  std::vector<int> Closed;              // standard descriptors closed before the start
+  std::vector<int> Ignored;             // signals ignored at the start
+  rlim_t FileSizeLimit = RLIM_INFINITY; // the largest file the run may write
 
   int Input = -1;
   int Output = -1;
@@ -234,6 +235,8 @@ private:
     }
     rlimit NoCore{0, 0}; // a quit signal leaves no core file behind
     setrlimit(RLIMIT_CORE, &NoCore);
+    rlimit FileSize{FileSizeLimit, FileSizeLimit};
+    setrlimit(RLIMIT_FSIZE, &FileSize);
     // The tool keeps a signal ignored that it was started with: start it
     // with each as the test wants, whatever this process has.
     for (int Number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {

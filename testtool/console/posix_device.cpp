@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -158,7 +159,7 @@ int PosixDevice::WriteTranscriptLines() {
   if (Lines == 0) {
     Lines = TranscriptOut.Used;
   }
-  int Error = WriteAll(TranscriptFd, TranscriptOut.Bytes, Lines, TranscriptGivenUp);
+  int Error = WriteTranscriptPiece(TranscriptOut.Bytes, Lines);
   if (Error != 0) {
     TranscriptOut.Used = 0; /* the transcript takes nothing more */
     return Error;
@@ -168,11 +169,28 @@ int PosixDevice::WriteTranscriptLines() {
   return 0;
 }
 
+/* Each piece begins at a line start and ends at a line end.  When it
+** cannot be written whole (a full disk), the part that was written is
+** taken back, if nothing was appended after it and it went out in one
+** stretch, so that the file still ends at a line end; when another run
+** appended meanwhile, the cut line stays where it is. */
+int PosixDevice::WriteTranscriptPiece(const char *Bytes, std::size_t Count) {
+  WriteTrail Trail;
+  int Error = WriteAll(TranscriptFd, Bytes, Count, TranscriptGivenUp, &Trail);
+  struct stat File = {};
+  if (Error != 0 && Trail.Start >= 0 && Trail.Contiguous && fstat(TranscriptFd, &File) == 0 &&
+      File.st_size == Trail.End) {
+    int Ignored = ftruncate(TranscriptFd, Trail.Start);
+    (void)Ignored;
+  }
+  return Error;
+}
+
 int PosixDevice::FlushTranscript() {
   if (TranscriptFd < 0) {
     return 0;
   }
-  int Error = WriteAll(TranscriptFd, TranscriptOut.Bytes, TranscriptOut.Used, TranscriptGivenUp);
+  int Error = WriteTranscriptPiece(TranscriptOut.Bytes, TranscriptOut.Used);
   TranscriptOut.Used = 0;
   return Error;
 }

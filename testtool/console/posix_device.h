@@ -63,6 +63,8 @@ private:
   void EndInput(int Error);
   /* Make room in the full transcript buffer by writing its whole lines. */
   int WriteTranscriptLines();
+  /* Count bytes of whole lines to the transcript; 0 or the errno value. */
+  int WriteTranscriptPiece(const char *Bytes, std::size_t Count);
 
   bool InputIsTerminal = false;
   bool OutputIsTerminal = false;

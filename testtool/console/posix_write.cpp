@@ -6,9 +6,32 @@
 
 #include "console/posix_signals.h"
 
-int WriteAll(int Fd, const char *Bytes, std::size_t Count, bool &GivenUp) {
+namespace {
+
+/* An appending write of Wrote bytes has just ended at the position. */
+void Follow(int Fd, ssize_t Wrote, WriteTrail &Trail) {
+  off_t At = lseek(Fd, 0, SEEK_CUR);
+  if (At < 0) {
+    Trail.Contiguous = false;
+    return;
+  }
+  if (Trail.End >= 0 && At - Wrote != Trail.End) {
+    Trail.Contiguous = false;
+  }
+  if (Trail.Start < 0) {
+    Trail.Start = At - Wrote;
+  }
+  Trail.End = At;
+}
+
+} // namespace
+
+int WriteAll(int Fd, const char *Bytes, std::size_t Count, bool &GivenUp, WriteTrail *Trail) {
   while (Count > 0 && !GivenUp) {
     ssize_t Wrote = write(Fd, Bytes, Count);
+    if (Wrote > 0 && Trail != nullptr) {
+      Follow(Fd, Wrote, *Trail);
+    }
     if (Wrote > 0) {
       Bytes += Wrote;
       Count -= static_cast<std::size_t>(Wrote);
