@@ -154,6 +154,68 @@ TEST(LltestOutside, SignalEndsTheToolWhileTheConsoleIsStuck) {
   }
 }
 
+// The tool's own end of the console pipe made blocking again, and the
+// pipe filled through an open of its own, which the tool does not share:
+// the tool's next console write blocks in the kernel.
+int BlockTheConsole(ToolChild &Run) {
+  fcntl(Run.OutputFiller, F_SETFL, 0);
+  const std::string Own = "/proc/self/fd/" + std::to_string(Run.OutputFiller);
+  const int Filler = open(Own.c_str(), O_WRONLY | O_NONBLOCK);
+  const std::string Dots(4096, '.');
+  while (Filler >= 0 && write(Filler, Dots.data(), Dots.size()) > 0) {
+  }
+  while (Filler >= 0 && write(Filler, Dots.data(), 1) > 0) {
+  }
+  return Filler;
+}
+
+// Only the stuck-write timer's tick can cut short a write that blocks in
+// the kernel: without it the closing box would hold the tool for good.
+TEST(LltestOutside, SignalAtAKeyReadEndsTheToolWhenTheClosingBoxBlocks) {
+  ToolChild Run;
+  Run.InputPipe = true;
+  Run.OutputPipe = true;
+  ASSERT_TRUE(Run.Start());
+  ASSERT_EQ(write(Run.Input, "xA", 2), 2);
+  ASSERT_TRUE(Run.WaitForOutput("List is EMPTY\n" + std::string(30, ' ') + PauseText));
+  const int Filler = BlockTheConsole(Run);
+  ASSERT_GE(Filler, 0);
+  Run.Signal(SIGINT);
+  const ToolRun R = Run.Finish();
+  close(Filler);
+  EXPECT_TRUE(EndedBySignal(R, SIGINT)) << StatusText(R);
+}
+
+bool Stopped(pid_t Tool) {
+  const std::string Stat = ReadFile("/proc/" + std::to_string(Tool) + "/stat");
+  const std::size_t Name = Stat.rfind(')');
+  return Name != std::string::npos && Stat.compare(Name, 4, ") T ") == 0;
+}
+
+// Stopping and continuing the tool while its console write waits is no
+// reason to give the output up: the reader gets all of it.
+TEST(LltestOutside, StopAndContinueDuringABlockedWriteLoseNothing) {
+  const std::string Input = Repeated(300);
+  const ToolRun Whole = RunTool({}, Input);
+  ASSERT_TRUE(ExitedWith(Whole, 0)) << StatusText(Whole);
+  ToolChild Run;
+  Run.OutputPipe = true;
+  WriteFile(Run.Folder / Run.InputFile, Input);
+  ASSERT_TRUE(Run.Start());
+  fcntl(Run.OutputFiller, F_SETFL, 0);
+  ASSERT_TRUE(WaitUntilStuck(Run.Pid(), Run.Output));
+  Run.Signal(SIGTSTP);
+  for (int i = 0; i < 1000 && !Stopped(Run.Pid()); i++) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_TRUE(Stopped(Run.Pid()));
+  Run.Signal(SIGCONT);
+  EXPECT_TRUE(Run.WaitForOutput("Thanks for testing"));
+  const ToolRun R = Run.Finish();
+  EXPECT_TRUE(ExitedWith(R, 0)) << StatusText(R);
+  EXPECT_TRUE(R.Out == Whole.Out) << R.Out.size() << " bytes of " << Whole.Out.size();
+}
+
 // A reader that is only slow, and reads within the second that a write
 // stuck after a signal is allowed, gets the whole output, the closing box
 // included.
