@@ -218,6 +218,10 @@ public:
 
 private:
   [[noreturn]] void RunChild(int InEnd, int OutEnd) {
+    // A process group of its own, as a shell gives a job, whose parent is
+    // in the same session: a stop signal stops it even where this test's
+    // own group is orphaned (where the kernel drops such a stop).
+    setpgid(0, 0);
     if (chdir(Folder.c_str()) != 0) {
       _exit(127);
     }
