@@ -99,6 +99,13 @@ TEST(ConsoleOutput, FormattingIsPrintfsForTheFormsTheToolUses) {
                    9);
   EXPECT_AS_PRINTF("[%c] [%3c] [%-3c] [%c]", 'x', 'y', 'z', '\xC4');
   EXPECT_AS_PRINTF("%s%d\n", "\xDA\xC4\x82", 7);
+  /* Pieces and runs of blanks of every length around the sizes that
+  ** they are copied in. */
+  const std::string Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!";
+  for (int Length = 0; Length <= 70; Length++) {
+    EXPECT_AS_PRINTF("[%*s] [%-*s]", Length, "", Length, "x") << Length << " blanks";
+    EXPECT_AS_PRINTF("[%.*s]", Length, Letters.c_str()) << Length << " characters";
+  }
 }
 
 TEST(ConsoleOutput, FailedTranscriptWriteIsToldOnceAndTheTranscriptTakesNoMore) {
