@@ -71,6 +71,8 @@ bench:
 	  $(if $(call given,CXX),-DCMAKE_CXX_COMPILER=$(CXX)) $(if $(call given,CC),-DCMAKE_C_COMPILER=$(CC)) >/dev/null
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	./$(BENCH_DIR)/bench/ll_bench $(BENCH_ARGS)
+	@if [ -x $(BENCH_DIR)/lltest ]; then bench/tool_throughput.sh $(BENCH_DIR)/lltest; \
+	  else echo "bench: $(BENCH_DIR) has no lltest; the tool's throughput is not measured"; fi
 
 # Run each libFuzzer target for FUZZ_SECONDS from the committed seeds; what
 # it finds goes to build-fuzz/corpus-*, crashes to build-fuzz/.

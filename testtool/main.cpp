@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "console/posix_device.h"
+#include "console/posix_signals.h"
+#include "console/posix_write.h"
 #include "llist.h"
 #include "replay/replay_file.h"
 #include "session.h"
@@ -43,16 +45,10 @@ const char Usage[] = "Usage: lltest [--echo]\n"
                      "A session ended by SIGINT, SIGTERM or SIGHUP ends as Exit does and then\n"
                      "takes that signal's default course.\n";
 
+/* Text that could not be written is dropped: there is nowhere to tell. */
 void WriteText(int Fd, const char *Text) {
-  std::size_t Count = std::strlen(Text);
-  while (Count > 0) {
-    ssize_t Wrote = write(Fd, Text, Count);
-    if (Wrote <= 0) {
-      return;
-    }
-    Text += Wrote;
-    Count -= static_cast<std::size_t>(Wrote);
-  }
+  bool GivenUp = false;
+  WriteAll(Fd, Text, std::strlen(Text), GivenUp);
 }
 
 /* The session on the real console; the device is gone, and with it the

@@ -1,7 +1,10 @@
 #include "mirror.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <cstring>
 
+#include "console/format.h"
 #include "console/input.h"
 #include "console/number.h"
 #include "console/output.h"
@@ -14,13 +17,15 @@ namespace {
 constexpr int PromptFieldWidth = 30;
 constexpr char PromptField[] = "";
 
-/* Console, then transcript, of one formatted text. */
-void MirrorFormatted(const char *Format, va_list Args) {
-  va_list Again;
-  va_copy(Again, Args);
-  Con_VPrintf(Format, Args);
-  Log_VPrintf(Format, Again);
-  va_end(Again);
+/* Each piece of a formatted text to the console, then to the transcript. */
+void WriteBoth(void *, const char *Text, std::size_t Count) {
+  Con_Write(Text, Count);
+  Log_Write(Text, Count);
+}
+
+/* Console, then transcript, of one text, formatted once. */
+__attribute__((format(printf, 1, 0))) void MirrorFormatted(const char *Format, va_list Args) {
+  FormatText(WriteBoth, nullptr, Format, Args);
 }
 
 __attribute__((format(printf, 1, 0))) void ShowPromptV(const char *Prompt, va_list Args) {
@@ -44,7 +49,37 @@ __attribute__((format(printf, 3, 0))) bool PromptAndRead(char *Buffer, std::size
   return Read;
 }
 
+/* Collects a kept line's text; a text too long marks it with a length
+** beyond the line's room. */
+void CollectKept(void *Context, const char *Text, std::size_t Count) {
+  auto *Line = static_cast<KeptLine *>(Context);
+  if (Count > KeptLineSize - std::min(Line->TextLength, KeptLineSize)) {
+    Line->TextLength = KeptLineSize + 1;
+    return;
+  }
+  std::memcpy(Line->Text + Line->TextLength, Text, Count);
+  Line->TextLength += Count;
+}
+
 } // namespace
+
+bool KeepLine(KeptLine *Line, const char *Format, ...) {
+  Line->TextLength = 0;
+  va_list Args;
+  va_start(Args, Format);
+  FormatText(CollectKept, Line, Format, Args);
+  va_end(Args);
+  if (Line->TextLength > KeptLineSize) {
+    return false;
+  }
+  Line->ShownLength = Cp437RunToUtf8(Line->Text, Line->TextLength, Line->Shown);
+  return true;
+}
+
+void MirrorKept(const KeptLine &Line) {
+  Con_WriteUtf8(Line.Shown, Line.ShownLength);
+  Log_Write(Line.Text, Line.TextLength);
+}
 
 void Mirror(const char *Format, ...) {
   va_list Args;

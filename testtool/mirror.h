@@ -15,12 +15,36 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/cp437.h"
+
 /* The console copy of an error line begins with these. */
 inline constexpr char ErrorBells[] = "\a\a";
 
 /* Formatted CP437 text to the console, then the same text to the
 ** transcript. */
 void Mirror(const char *Format, ...) __attribute__((format(printf, 1, 2)));
+
+/* The most CP437 characters of a kept line. */
+inline constexpr std::size_t KeptLineSize = 56;
+
+/* One outcome text in both copies, formatted and converted once, to be
+** written as often as it is shown: Text for the transcript (CP437) and
+** Shown for the console (UTF-8). */
+struct KeptLineType {
+  std::size_t TextLength;
+  std::size_t ShownLength;
+  char Text[KeptLineSize];
+  char Shown[Utf8PerCp437 * KeptLineSize];
+};
+using KeptLine = KeptLineType;
+
+/* Format and convert a text into Line; false, with Line not to be used,
+** when the text has more than KeptLineSize characters. */
+bool KeepLine(KeptLine *Line, const char *Format, ...) __attribute__((format(printf, 2, 3)));
+
+/* A kept line to the console, then to the transcript, as Mirror writes
+** the text it was made from. */
+void MirrorKept(const KeptLine &Line);
 
 /* Fixed CP437 text to the console, then to the transcript. */
 void MirrorText(const char *Text);

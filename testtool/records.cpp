@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include "console/cp437.h"
-#include "mirror.h"
+#include "record_lines.h"
 
 NameTextType NameText(const DataNode *Record) {
   NameTextType Name{};
@@ -39,8 +38,7 @@ void PrintData(VoidPtr PtrContents) {
   if (PtrContents == nullptr) {
     return;
   }
-  auto Record = static_cast<const DataNode *>(PtrContents);
-  Mirror("│  Number:  %4.0d  Name:  %-20.20s  │\n"_cp437, Record->number, NameText(Record).Text);
+  MirrorRecordLine(static_cast<const DataNode *>(PtrContents));
 }
 
 int16_t FindDataName(VoidPtr NodePtr, VoidPtr lookfor) {

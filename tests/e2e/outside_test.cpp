@@ -154,6 +154,86 @@ TEST(LltestOutside, SignalEndsTheToolWhileTheConsoleIsStuck) {
   }
 }
 
+// The tool's own end of the console pipe made blocking again, and the
+// pipe filled through an open of its own, which the tool does not share:
+// the tool's next console write blocks in the kernel.
+int BlockTheConsole(ToolChild &Run) {
+  fcntl(Run.OutputFiller, F_SETFL, 0);
+  const std::string Own = "/proc/self/fd/" + std::to_string(Run.OutputFiller);
+  const int Filler = open(Own.c_str(), O_WRONLY | O_NONBLOCK);
+  const std::string Dots(4096, '.');
+  while (Filler >= 0 && write(Filler, Dots.data(), Dots.size()) > 0) {
+  }
+  while (Filler >= 0 && write(Filler, Dots.data(), 1) > 0) {
+  }
+  return Filler;
+}
+
+// Only the stuck-write timer's tick can cut short a write that blocks in
+// the kernel: without it the closing box would hold the tool for good.
+TEST(LltestOutside, SignalAtAKeyReadEndsTheToolWhenTheClosingBoxBlocks) {
+  ToolChild Run;
+  Run.InputPipe = true;
+  Run.OutputPipe = true;
+  ASSERT_TRUE(Run.Start());
+  ASSERT_EQ(write(Run.Input, "xA", 2), 2);
+  ASSERT_TRUE(Run.WaitForOutput("List is EMPTY\n" + std::string(30, ' ') + PauseText));
+  const int Filler = BlockTheConsole(Run);
+  ASSERT_GE(Filler, 0);
+  Run.Signal(SIGINT);
+  const ToolRun R = Run.Finish();
+  close(Filler);
+  EXPECT_TRUE(EndedBySignal(R, SIGINT)) << StatusText(R);
+}
+
+bool Stopped(pid_t Tool) {
+  const std::string Stat = ReadFile("/proc/" + std::to_string(Tool) + "/stat");
+  const std::size_t Name = Stat.rfind(')');
+  return Name != std::string::npos && Stat.compare(Name, 4, ") T ") == 0;
+}
+
+// Stopping and continuing the tool while its console write waits is no
+// reason to give the output up: the reader gets all of it.
+TEST(LltestOutside, StopAndContinueDuringABlockedWriteLoseNothing) {
+  const std::string Input = Repeated(300);
+  const ToolRun Whole = RunTool({}, Input);
+  ASSERT_TRUE(ExitedWith(Whole, 0)) << StatusText(Whole);
+  ToolChild Run;
+  Run.OutputPipe = true;
+  WriteFile(Run.Folder / Run.InputFile, Input);
+  ASSERT_TRUE(Run.Start());
+  fcntl(Run.OutputFiller, F_SETFL, 0);
+  ASSERT_TRUE(WaitUntilStuck(Run.Pid(), Run.Output));
+  Run.Signal(SIGTSTP);
+  for (int i = 0; i < 1000 && !Stopped(Run.Pid()); i++) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_TRUE(Stopped(Run.Pid()));
+  Run.Signal(SIGCONT);
+  EXPECT_TRUE(Run.WaitForOutput("Thanks for testing"));
+  const ToolRun R = Run.Finish();
+  EXPECT_TRUE(ExitedWith(R, 0)) << StatusText(R);
+  EXPECT_TRUE(R.Out == Whole.Out) << R.Out.size() << " bytes of " << Whole.Out.size();
+}
+
+// A reader that is only slow, and reads within the second that a write
+// stuck after a signal is allowed, gets the whole output, the closing box
+// included.
+TEST(LltestOutside, SlowReaderAfterASignalGetsTheClosingBox) {
+  ToolChild Run;
+  Run.OutputPipe = true;
+  WriteFile(Run.Folder / Run.InputFile, Repeated(300));
+  ASSERT_TRUE(Run.Start());
+  ASSERT_TRUE(WaitUntilStuck(Run.Pid(), Run.Output));
+  Run.Signal(SIGTERM);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(Run.WaitForOutput("Thanks for testing"));
+  const ToolRun R = Run.Finish();
+  EXPECT_TRUE(EndedBySignal(R, SIGTERM)) << StatusText(R);
+  EXPECT_NE(R.Out.find("Thanks for testing"), std::string::npos);
+  EXPECT_EQ(R.Out.compare(R.Out.size() - 4, 4, "█\n"), 0) << "the box ends the output";
+}
+
 TEST(LltestOutside, SignalEndsTheToolWhileTheTranscriptIsStuck) {
   ToolChild Run;
   ASSERT_EQ(mkfifo((Run.Folder / "TOLMARK").c_str(), 0644), 0);
@@ -168,6 +248,30 @@ TEST(LltestOutside, SignalEndsTheToolWhileTheTranscriptIsStuck) {
   close(Reader);
   EXPECT_TRUE(EndedBySignal(R, SIGHUP)) << StatusText(R);
   EXPECT_EQ(R.Err, "lltest: cannot write TOLMARK: Interrupted system call\n");
+}
+
+// A transcript that cannot grow (here past the largest file the run may
+// write, which the tool meets as a full disk) ends at a line end: the
+// piece that could not be written whole is taken back, and the rest of
+// the run is not written.
+TEST(LltestOutside, TranscriptThatCannotGrowEndsAtALineEnd) {
+  const std::string Input = Repeated(300);
+  const ToolRun Whole = RunTool({}, Input);
+  ASSERT_TRUE(ExitedWith(Whole, 0)) << StatusText(Whole);
+  ToolChild Run;
+  Run.OutputFile = "/dev/null";
+  Run.FileSizeLimit = 10000;
+  Run.Ignored = {SIGXFSZ};
+  WriteFile(Run.Folder / Run.InputFile, Input);
+  ASSERT_TRUE(Run.Start());
+  const ToolRun R = Run.Finish();
+  EXPECT_TRUE(ExitedWith(R, 1)) << StatusText(R);
+  EXPECT_EQ(R.Err, "lltest: cannot write TOLMARK: File too large\n");
+  ASSERT_FALSE(R.Transcript.empty());
+  EXPECT_EQ(R.Transcript.back(), '\n') << "no cut line at the end";
+  EXPECT_LT(R.Transcript.size(), 10000U);
+  EXPECT_EQ(Whole.Transcript.compare(0, R.Transcript.size(), R.Transcript), 0)
+      << "the transcript is the run's own beginning";
 }
 
 std::vector<std::string> LinesOf(const std::string &Text) {

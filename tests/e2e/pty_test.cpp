@@ -174,6 +174,9 @@ public:
     return Now;
   }
 
+  // Changes the terminal's mode, as stty in another window would.
+  void SetMode(const termios &Mode) { ASSERT_EQ(tcsetattr(Master, TCSANOW, &Mode), 0); }
+
   void Send(const std::string &Bytes) {
     ASSERT_EQ(write(Master, Bytes.data(), Bytes.size()), static_cast<ssize_t>(Bytes.size()));
   }
@@ -493,6 +496,60 @@ TEST(LltestOnTerminal, TypedAheadInOneWriteIsTakenAsOnAPipe) {
                 TrArrow + " Ann\n" + "Enter number to insert " + TrArrow + " 6\n" +
                 "AFTER  Data - count=2 Head = Bob                   Tail = Ann                 \n" +
                 Heading + Bob + Ann + TrPause + TrSelection("T = Exit"));
+}
+
+// The bytes of a cursor key that a terminal sends a little apart are still
+// one key, which the selection prompt ignores.
+TEST(LltestOnTerminal, EscapeSequenceSentInPiecesIsOneKey) {
+  Terminal T;
+  ASSERT_TRUE(T.Start());
+  ASSERT_NO_FATAL_FAILURE(PassStartUp(T));
+  ASSERT_TRUE(T.WaitKeyRead());
+  T.Send("\x1b");
+  usleep(10000);
+  ASSERT_NO_FATAL_FAILURE(Select(T, "[Aa", "a", "List is EMPTY\n"));
+}
+
+// Stopped (Ctrl-Z) and continued during a key read, the tool takes raw
+// mode again: the next key acts without Enter and is not echoed by the
+// terminal.
+TEST(LltestOnTerminal, KeyReadTakesRawModeAgainAfterAStop) {
+  Terminal T;
+  ASSERT_TRUE(T.Start());
+  ASSERT_NO_FATAL_FAILURE(PassStartUp(T));
+  ASSERT_TRUE(T.WaitKeyRead());
+  T.Signal(SIGTSTP);
+  usleep(100000);
+  T.Signal(SIGCONT);
+  usleep(100000);
+  ASSERT_NO_FATAL_FAILURE(Select(T, "a", "List is EMPTY\n"));
+}
+
+// A change made to the terminal's mode while the tool waits at a word
+// question is the terminal's own mode from then on: the key reads after
+// it put back the changed mode, not the one the tool started with.
+TEST(LltestOnTerminal, ModeChangedAtAWordQuestionSurvivesTheKeyReads) {
+  Terminal T;
+  ASSERT_TRUE(T.Start());
+  ASSERT_NO_FATAL_FAILURE(PassStartUp(T));
+  ASSERT_NO_FATAL_FAILURE(Select(T, "a", "List is EMPTY\n"));
+  ASSERT_NO_FATAL_FAILURE(PassPause(T, " "));
+  ASSERT_NO_FATAL_FAILURE(Select(T, "e", NamePrompt));
+  termios Changed = T.ModeNow();
+  Changed.c_cc[VERASE] = Changed.c_cc[VERASE] == 0x08 ? 0x7f : 0x08;
+  ASSERT_NO_FATAL_FAILURE(T.SetMode(Changed));
+  T.Send("bob\r");
+  ASSERT_TRUE(T.WaitFor(NumberPrompt));
+  T.Send("7\r");
+  ASSERT_NO_FATAL_FAILURE(PassPause(T, " "));
+  ASSERT_TRUE(T.WaitKeyRead());
+  T.Send("t");
+  ASSERT_TRUE(T.WaitFor(Closing));
+  int Status = T.WaitExit();
+  ASSERT_NE(Status, -1) << "the tool did not end after Exit";
+  termios After = T.ModeNow();
+  EXPECT_TRUE(SameMode(After, Changed))
+      << "after: " << ModeText(After) << "\nchanged: " << ModeText(Changed);
 }
 
 // The terminal echoes what is typed, so --echo adds nothing there.

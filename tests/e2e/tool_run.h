@@ -117,8 +117,9 @@ public:
   std::string OutputFile = "out";
   bool OutputPipe = false;
   std::string ErrorFile = "err";
-  std::vector<int> Closed;  // standard descriptors closed before the start
-  std::vector<int> Ignored; // signals ignored at the start
+  std::vector<int> Closed;              // standard descriptors closed before the start
+  std::vector<int> Ignored;             // signals ignored at the start
+  rlim_t FileSizeLimit = RLIM_INFINITY; // the largest file the run may write
 
   int Input = -1;
   int Output = -1;
@@ -217,6 +218,10 @@ public:
 
 private:
   [[noreturn]] void RunChild(int InEnd, int OutEnd) {
+    // A process group of its own, as a shell gives a job, whose parent is
+    // in the same session: a stop signal stops it even where this test's
+    // own group is orphaned (where the kernel drops such a stop).
+    setpgid(0, 0);
     if (chdir(Folder.c_str()) != 0) {
       _exit(127);
     }
@@ -234,6 +239,8 @@ private:
     }
     rlimit NoCore{0, 0}; // a quit signal leaves no core file behind
     setrlimit(RLIMIT_CORE, &NoCore);
+    rlimit FileSize{FileSizeLimit, FileSizeLimit};
+    setrlimit(RLIMIT_FSIZE, &FileSize);
     // The tool keeps a signal ignored that it was started with: start it
     // with each as the test wants, whatever this process has.
     for (int Number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {

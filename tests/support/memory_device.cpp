@@ -91,7 +91,7 @@ int MemoryDevice::FlushTranscript() { return 0; }
 
 int MemoryDevice::CloseTranscript() {
   TranscriptOpen = false;
-  return 0;
+  return Options.CloseError;
 }
 
 void MemoryDevice::WriteError(const char *Bytes, std::size_t Count) {

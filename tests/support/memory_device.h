@@ -22,6 +22,8 @@ struct MemoryDeviceOptions {
   ** them keeps what fits and fails with TranscriptError. */
   std::size_t TranscriptRoom = static_cast<std::size_t>(-1);
   int TranscriptError = ENOSPC;
+  /* What closing the transcript file answers: 0, or an errno value. */
+  int CloseError = 0;
   /* Whether the console counts as a terminal (the screen is cleared). */
   bool ConsoleIsTerminal = false;
   /* Whether the input counts as a terminal: then a wait for a byte runs

@@ -71,6 +71,29 @@ TEST(ConsoleCp437, EveryByteSurvivesTheRoundTrip) {
   EXPECT_EQ(Utf8ToCp437(Encoded), All);
 }
 
+std::string RunUtf8Of(const std::string &Cp437) {
+  std::string Out(Utf8PerCp437 * Cp437.size(), '\0');
+  Out.resize(Cp437RunToUtf8(Cp437.data(), Cp437.size(), Out.data()));
+  return Out;
+}
+
+/* A run converts as its bytes do one by one, wherever a character above
+** ASCII stands among the words that the run is taken in. */
+TEST(ConsoleCp437, RunConvertsAsItsBytes) {
+  std::string All;
+  for (int Byte = 0; Byte < 256; Byte++) {
+    All.push_back(static_cast<char>(Byte));
+  }
+  EXPECT_EQ(RunUtf8Of(All), Utf8Of(All));
+  EXPECT_EQ(RunUtf8Of(""), "");
+  for (std::size_t At = 0; At < 19; At++) {
+    std::string Text = "abcdefghijklmnopqr";
+    Text.insert(At, "\xB3");
+    EXPECT_EQ(RunUtf8Of(Text), Utf8Of(Text)) << "at " << At;
+    EXPECT_EQ(RunUtf8Of(Text.substr(0, At)), Text.substr(0, At)) << "ASCII of " << At;
+  }
+}
+
 TEST(ConsoleCp437, DecodingReplacesWhatCp437LacksAndKeepsInvalidBytes) {
   struct DecodeCase {
     std::string Utf8;

@@ -64,13 +64,13 @@ TEST(ConsoleOutput, LongTextIsNotCut) {
 }
 
 std::string Written;
-void Collect(const char *Bytes, std::size_t Count) { Written.append(Bytes, Count); }
+void Collect(void *, const char *Bytes, std::size_t Count) { Written.append(Bytes, Count); }
 
 std::string Formatted(const char *Format, ...) {
   Written.clear();
   va_list Args;
   va_start(Args, Format);
-  FormatText(Collect, Format, Args);
+  FormatText(Collect, nullptr, Format, Args);
   va_end(Args);
   return Written;
 }
@@ -99,6 +99,13 @@ TEST(ConsoleOutput, FormattingIsPrintfsForTheFormsTheToolUses) {
                    9);
   EXPECT_AS_PRINTF("[%c] [%3c] [%-3c] [%c]", 'x', 'y', 'z', '\xC4');
   EXPECT_AS_PRINTF("%s%d\n", "\xDA\xC4\x82", 7);
+  /* Pieces and runs of blanks of every length around the sizes that
+  ** they are copied in. */
+  const std::string Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!";
+  for (int Length = 0; Length <= 70; Length++) {
+    EXPECT_AS_PRINTF("[%*s] [%-*s]", Length, "", Length, "x") << Length << " blanks";
+    EXPECT_AS_PRINTF("[%.*s]", Length, Letters.c_str()) << Length << " characters";
+  }
 }
 
 TEST(ConsoleOutput, FailedTranscriptWriteIsToldOnceAndTheTranscriptTakesNoMore) {

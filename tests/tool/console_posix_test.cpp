@@ -70,6 +70,22 @@ TEST_F(PosixDeviceTest, PipedInputEndsForGood) {
   EXPECT_FALSE(Device.Interrupted());
 }
 
+/* Only a terminal's bytes are told apart by time: on a pipe, the wait for
+** the rest of a sequence waits for as long as the bytes take. */
+TEST_F(PosixDeviceTest, PipedInputIsNotCutByTime) {
+  PipedDescriptor Input(STDIN_FILENO);
+  ASSERT_EQ(write(Input.Other, "\x1b", 1), 1);
+  PosixDevice Device;
+  EXPECT_EQ(Device.ReadByte(), 0x1b);
+  std::thread Sender([Far = Input.Other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(write(Far, "[A", 2), 2);
+  });
+  EXPECT_EQ(Device.ReadByteWithin(50), '[');
+  Sender.join();
+  EXPECT_EQ(Device.ReadByteWithin(50), 'A');
+}
+
 TEST_F(PosixDeviceTest, EachEndSignalWakesABlockedRead) {
   PipedDescriptor Input(STDIN_FILENO); /* open, and nothing comes */
   for (int Signal : {SIGINT, SIGTERM, SIGHUP}) {
@@ -132,11 +148,14 @@ TEST_F(PosixDeviceTest, SignalJustBeforeTheWaitWakesItThroughThePipe) {
 TEST_F(PosixDeviceTest, FailedTranscriptWriteIsAttemptedOnce) {
   PosixDevice Device;
   ASSERT_TRUE(Device.OpenTranscript("/dev/full"));
-  std::string Lines;
-  while (Lines.size() < 40000) {
-    Lines += std::string(99, 'x') + '\n';
+  /* Lines until the device's buffer is full and goes out, whatever its
+  ** size. */
+  const std::string Line = std::string(99, 'x') + '\n';
+  int Error = 0;
+  for (int i = 0; i < 100000 && Error == 0; i++) {
+    Error = Device.WriteTranscript(Line.data(), Line.size());
   }
-  EXPECT_EQ(Device.WriteTranscript(Lines.data(), Lines.size()), ENOSPC);
+  EXPECT_EQ(Error, ENOSPC);
   EXPECT_EQ(Device.FlushTranscript(), 0);
   EXPECT_EQ(Device.CloseTranscript(), 0);
 }
@@ -149,7 +168,9 @@ TEST_F(PosixDeviceTest, SignalHandlingEndsWithTheDevice) {
   {
     PosixDevice Device;
     raise(SIGTERM);
+    raise(SIGINT);
     EXPECT_TRUE(Device.Interrupted());
+    EXPECT_EQ(Device.EndSignal(), SIGTERM) << "the first signal is the one taken";
   }
   struct sigaction After = {};
   sigaction(SIGTERM, nullptr, &After);

@@ -3,6 +3,7 @@
 // the error line's bells).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -61,6 +62,28 @@ TEST_F(Printed, RecordLineShowsAFullNameFieldWholeAndAFiveDigitNumberWider) {
   std::free(Record);
   ExpectBoth("│  Number:  32767  Name:  ABCDEFGHIJKLMNOPQRST  │\n",
              "│  Number:  32767  Name:  ABCDEFGHIJKLMNOPQRST  │\n"_cp437);
+}
+
+// A record shown again shows what it holds now: records that share a
+// number, a name, or a number's low bits follow one another, each twice.
+TEST_F(Printed, RecordLineShowsTheRecordAsItIsNow) {
+  const std::pair<int16_t, const char *> Shown[] = {
+      {7, "Bob"}, {7, "Ann"}, {8199, "Ann"}, {7, "Ann"}, {7, "Annie"}, {8, "Annie"}, {7, "Bob"},
+  };
+  std::string Console;
+  std::string Transcript;
+  for (const auto &[Number, Name] : Shown) {
+    DataNodePtr Record = NewDataNode(Name, Number);
+    for (int Twice = 0; Twice < 2; Twice++) {
+      PrintData(Record);
+      char Fields[64];
+      std::snprintf(Fields, sizeof Fields, "%4.0d  Name:  %-20.20s", Number, Name);
+      Console += std::string("│  Number:  ") + Fields + "  │\n";
+      Transcript += std::string("\xB3  Number:  ") + Fields + "  \xB3\n";
+    }
+    std::free(Record);
+  }
+  ExpectBoth(Console, Transcript.c_str());
 }
 
 TEST_F(Printed, RecordLineOfNullContentsIsNothing) {

@@ -211,7 +211,7 @@ TEST_F(FailingHeap, HeapFullFromAnyAllocationOnIsReportedAndTheSessionEndsNormal
 }
 
 TEST_F(FailingHeap, TranscriptThatCannotBeWrittenIsToldOnceAndTheSessionGoesOn) {
-  Run(EveryCommand);
+  const std::string Whole = Run(EveryCommand);
   const std::string Console = Device->Console();
   ASSERT_EQ(Status, 0);
   MemoryDeviceOptions Full;
@@ -221,6 +221,19 @@ TEST_F(FailingHeap, TranscriptThatCannotBeWrittenIsToldOnceAndTheSessionGoesOn) 
   EXPECT_EQ(Transcript.size(), 500U);
   EXPECT_EQ(Device->Errors(), "lltest: cannot write TOLMARK: No space left on device\n");
   EXPECT_TRUE(Device->Console() == Console) << "the console shows the whole session as usual";
+  /* The next session in the same process starts afresh. */
+  EXPECT_TRUE(Run(EveryCommand) == Whole);
+  EXPECT_EQ(Status, 0);
+  EXPECT_EQ(Device->Errors(), "");
+}
+
+TEST_F(FailingHeap, TranscriptThatCannotBeClosedIsTold) {
+  const std::string Whole = Run(EveryCommand);
+  MemoryDeviceOptions Failing;
+  Failing.CloseError = EIO;
+  EXPECT_TRUE(Run(EveryCommand, Failing) == Whole);
+  EXPECT_EQ(Status, 1);
+  EXPECT_EQ(Device->Errors(), "lltest: cannot write TOLMARK: Input/output error\n");
 }
 
 TEST_F(FailingHeap, FailedReadEndsTheSessionAsTheEndOfInputAndIsTold) {
@@ -229,13 +242,22 @@ TEST_F(FailingHeap, FailedReadEndsTheSessionAsTheEndOfInputAndIsTold) {
   std::string CutShort = Run(Typed.substr(0, FailsAt));
   const std::string Console = Device->Console();
   ASSERT_EQ(Status, 0);
-  MemoryDeviceOptions Failing;
-  Failing.ReadFailsAfter = FailsAt;
-  std::string Transcript = Run(Typed, Failing);
-  EXPECT_EQ(Status, 1);
-  EXPECT_EQ(Device->Errors(), "lltest: cannot read standard input: Input/output error\n");
-  EXPECT_TRUE(Transcript == CutShort);
-  EXPECT_TRUE(Device->Console() == Console);
+  /* Told once, also when a terminating signal arrives with the failure. */
+  for (bool Signalled : {false, true}) {
+    SCOPED_TRACE(Signalled ? "with a signal" : "alone");
+    MemoryDeviceOptions Failing;
+    Failing.ReadFailsAfter = FailsAt;
+    if (Signalled) {
+      Failing.InterruptAfter = FailsAt;
+    }
+    std::string Transcript = Run(Typed, Failing);
+    EXPECT_EQ(Status, 1);
+    EXPECT_EQ(Device->Errors(), "lltest: cannot read standard input: Input/output error\n");
+    if (!Signalled) {
+      EXPECT_TRUE(Transcript == CutShort);
+      EXPECT_TRUE(Device->Console() == Console);
+    }
+  }
 }
 
 } // namespace

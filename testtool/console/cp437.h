@@ -133,6 +133,13 @@ constexpr std::size_t Utf8ValidPrefix(const unsigned char *Bytes, std::size_t Co
 ** its length. */
 std::size_t Cp437ToUtf8(unsigned char Byte, char Out[3]);
 
+/* The most UTF-8 bytes that one CP437 byte becomes. */
+inline constexpr std::size_t Utf8PerCp437 = 3;
+
+/* The UTF-8 form of the Count CP437 bytes at Text into Out, which has room
+** for Utf8PerCp437 * Count bytes; returns the length written. */
+std::size_t Cp437RunToUtf8(const char *Text, std::size_t Count, char *Out);
+
 /* ---- Compile-time conversion of source literals. */
 
 /* A string literal as a template argument: its UTF-8 bytes with the

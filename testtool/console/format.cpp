@@ -1,5 +1,6 @@
 #include "console/format.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "console/buffer.h"
@@ -9,27 +10,71 @@ namespace {
 /* What has been formatted and not yet written. */
 struct PendingType {
   TextWriter Write;
+  void *Context;
   OutputBuffer<LongestLine> Text;
 };
 using Pending = PendingType;
 
 void Flush(Pending &Out) {
   if (Out.Text.Used > 0) {
-    Out.Write(Out.Text.Bytes, Out.Text.Used);
+    Out.Write(Out.Context, Out.Text.Bytes, Out.Text.Used);
     Out.Text.Used = 0;
   }
 }
 
-void Put(Pending &Out, const char *Text, std::size_t Count) {
+/* Count bytes (at most 16) from From to To, without a call: the pieces
+** of a format are mostly a few bytes long. */
+inline void CopyShort(char *To, const char *From, std::size_t Count) {
+  if (Count >= 8) {
+    std::uint64_t Head;
+    std::uint64_t Tail;
+    std::memcpy(&Head, From, 8);
+    std::memcpy(&Tail, From + Count - 8, 8);
+    std::memcpy(To, &Head, 8);
+    std::memcpy(To + Count - 8, &Tail, 8);
+  } else if (Count >= 4) {
+    std::uint32_t Head;
+    std::uint32_t Tail;
+    std::memcpy(&Head, From, 4);
+    std::memcpy(&Tail, From + Count - 4, 4);
+    std::memcpy(To, &Head, 4);
+    std::memcpy(To + Count - 4, &Tail, 4);
+  } else {
+    for (std::size_t i = 0; i < Count; i++) {
+      To[i] = From[i];
+    }
+  }
+}
+
+/* What does not fit in the buffer's rest goes out in pieces. */
+void PutInPieces(Pending &Out, const char *Text, std::size_t Count) {
   AppendBuffered(Out.Text, Text, Count, [&Out] {
     Flush(Out);
     return 0;
   });
 }
 
+inline void Put(Pending &Out, const char *Text, std::size_t Count) {
+  std::size_t Room = sizeof Out.Text.Bytes - Out.Text.Used;
+  if (Count > Room) {
+    PutInPieces(Out, Text, Count);
+  } else if (Count <= 16) {
+    CopyShort(Out.Text.Bytes + Out.Text.Used, Text, Count);
+    Out.Text.Used += Count;
+  } else {
+    std::memcpy(Out.Text.Bytes + Out.Text.Used, Text, Count);
+    Out.Text.Used += Count;
+  }
+}
+
+/* Runs of blanks, in bulk. */
+constexpr char Blanks[] = "                                ";
+
 void PutBlanks(Pending &Out, std::size_t Count) {
-  for (; Count > 0; Count--) {
-    Put(Out, " ", 1);
+  while (Count > 0) {
+    std::size_t Take = Count < sizeof Blanks - 1 ? Count : sizeof Blanks - 1;
+    Put(Out, Blanks, Take);
+    Count -= Take;
   }
 }
 
@@ -155,21 +200,24 @@ void PutConversion(Pending &Out, const Directive &D, Arguments &A) {
 
 } // namespace
 
-void FormatText(TextWriter Write, const char *Format, va_list Args) {
+void FormatText(TextWriter Write, void *Context, const char *Format, va_list Args) {
   Pending Out;
   Out.Write = Write;
+  Out.Context = Context;
   Arguments A;
   va_copy(A.Args, Args);
   const char *At = Format;
   while (*At != '\0') {
-    const char *Percent = std::strchr(At, '%');
-    if (Percent == nullptr) {
-      Put(Out, At, std::strlen(At));
+    const char *End = At;
+    while (*End != '\0' && *End != '%') {
+      End++;
+    }
+    Put(Out, At, static_cast<std::size_t>(End - At));
+    if (*End == '\0') {
       break;
     }
-    Put(Out, At, static_cast<std::size_t>(Percent - At));
     Directive D;
-    At = ReadDirective(Percent + 1, D, A);
+    At = ReadDirective(End + 1, D, A);
     PutConversion(Out, D, A);
   }
   va_end(A.Args);

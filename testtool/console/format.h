@@ -24,10 +24,11 @@
 ** pieces, never cut. */
 constexpr std::size_t LongestLine = 27 + NameWordMax + 1;
 
-using TextWriter = void (*)(const char *Bytes, std::size_t Count);
+/* A writer takes each piece with the Context it was handed. */
+using TextWriter = void (*)(void *Context, const char *Bytes, std::size_t Count);
 
 /* Format and hand the result to Write, in one piece or more. */
-void FormatText(TextWriter Write, const char *Format, va_list Args)
-    __attribute__((format(printf, 2, 0)));
+void FormatText(TextWriter Write, void *Context, const char *Format, va_list Args)
+    __attribute__((format(printf, 3, 0)));
 
 #endif /* TESTTOOL_CONSOLE_FORMAT_H */

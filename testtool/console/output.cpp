@@ -16,19 +16,17 @@ OutputState State;
 
 /* CP437 text to the console as UTF-8, converted a piece at a time. */
 void WriteConsoleText(const char *Text, std::size_t Count) {
-  constexpr std::size_t Piece = 64;
-  char Encoded[3 * Piece];
+  constexpr std::size_t Piece = 256;
+  char Encoded[Utf8PerCp437 * Piece];
   while (Count > 0) {
     std::size_t Take = Count < Piece ? Count : Piece;
-    std::size_t Length = 0;
-    for (std::size_t i = 0; i < Take; i++) {
-      Length += Cp437ToUtf8(static_cast<unsigned char>(Text[i]), Encoded + Length);
-    }
-    State.Device->WriteConsole(Encoded, Length);
+    State.Device->WriteConsole(Encoded, Cp437RunToUtf8(Text, Take, Encoded));
     Text += Take;
     Count -= Take;
   }
 }
+
+void WriteFormatted(void *, const char *Text, std::size_t Count) { WriteConsoleText(Text, Count); }
 
 void WriteErrorText(const char *Text) { State.Device->WriteError(Text, std::strlen(Text)); }
 
@@ -38,9 +36,21 @@ void Con_AttachOutput(ConsoleDevice *Device) { State.Device = Device; }
 
 void Con_DetachOutput() { State.Device = nullptr; }
 
+void Con_Write(const char *Text, std::size_t Count) {
+  if (State.Device != nullptr) {
+    WriteConsoleText(Text, Count);
+  }
+}
+
+void Con_WriteUtf8(const char *Bytes, std::size_t Count) {
+  if (State.Device != nullptr) {
+    State.Device->WriteConsole(Bytes, Count);
+  }
+}
+
 void Con_VPrintf(const char *Format, va_list Args) {
   if (State.Device != nullptr) {
-    FormatText(WriteConsoleText, Format, Args);
+    FormatText(WriteFormatted, nullptr, Format, Args);
   }
 }
 

@@ -10,6 +10,7 @@
 #define TESTTOOL_CONSOLE_OUTPUT_H
 
 #include <cstdarg>
+#include <cstddef>
 
 #include "console/device.h"
 
@@ -17,6 +18,13 @@
 ** away; while none is attached, output goes nowhere. */
 void Con_AttachOutput(ConsoleDevice *Device);
 void Con_DetachOutput();
+
+/* Count bytes of CP437 text to the console (converted to UTF-8). */
+void Con_Write(const char *Text, std::size_t Count);
+
+/* Count bytes of text already converted to UTF-8, to the console as they
+** are. */
+void Con_WriteUtf8(const char *Bytes, std::size_t Count);
 
 /* Formatted CP437 text to the console (converted to UTF-8). */
 void Con_Printf(const char *Format, ...) __attribute__((format(printf, 1, 2)));

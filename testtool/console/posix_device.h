@@ -4,21 +4,13 @@
 ** plain file descriptors with buffers of the device's own, so that nothing
 ** needs the heap.
 **
-** While it exists it owns the process's handling of SIGINT, SIGTERM and
-** SIGHUP (each ends the session: the flag is set and a blocked read
-** wakes) and ignores SIGPIPE, so that a console that went away cannot end
-** the program.  A signal that was ignored when the tool started stays
-** ignored.  Once a terminating signal has arrived, a write that blocks is
-** cut short within a fraction of a second (by a repeating SIGALRM timer,
-** which is stopped and SIGALRM put back when the device goes) and the
-** output that it could not write is given up: what was written stays.  When standard input is a
-*terminal, key reads switch it to
-** raw mode (no line buffering, no echo, signals kept, a carriage return
-** still read as a line feed, so that Enter is the same line end as on a
-** pipe) and back; the
-** terminal's own mode is put back after every key read, when the device
-** goes, at exit, and before the process stops or quits on a signal.  No
-** mode switch throws away input typed ahead.
+** While it exists it owns the process's signals (console/posix_signals.h):
+** SIGINT, SIGTERM and SIGHUP end the session, and a write stuck after
+** one of them is given up by the stuck-write rule, what was written
+** staying.  When standard input is a terminal, key reads switch it to raw
+** mode and back (console/posix_terminal.h); the terminal's own mode is
+** put back after every key read, when the device goes, at exit, and
+** before the process stops or quits on a signal.
 **
 ** One device at a time: it is the only owner of these signals.
 */
@@ -29,11 +21,6 @@
 
 #include "console/buffer.h"
 #include "console/device.h"
-
-/* Take Signal's default course (end, stop or quit the process) whatever
-** handler it has, also from within that handler; returns only if the
-** default course lets the process go on (after a stop, once continued). */
-void RaiseWithDefaultAction(int Signal);
 
 class PosixDevice final : public ConsoleDevice {
 public:
@@ -65,6 +52,9 @@ public:
   int EndSignal() const;
 
 private:
+  /* The next byte, waiting up to Millis (-1: without limit) when none is
+  ** buffered; -1 once a terminating signal has arrived. */
+  int NextByte(int Millis);
   /* Wait up to Millis (-1: without limit) for input; refill the buffer.
   ** -1 at the end, on a failure, on a signal or when the wait ran out. */
   int Fill(int Millis);
@@ -73,6 +63,8 @@ private:
   void EndInput(int Error);
   /* Make room in the full transcript buffer by writing its whole lines. */
   int WriteTranscriptLines();
+  /* Count bytes of whole lines to the transcript; 0 or the errno value. */
+  int WriteTranscriptPiece(const char *Bytes, std::size_t Count);
 
   bool InputIsTerminal = false;
   bool OutputIsTerminal = false;
@@ -84,7 +76,7 @@ private:
   std::size_t InCount = 0;
   /* Console and transcript output are gathered and written in large
   ** pieces, through buffers of the device's own. */
-  static constexpr std::size_t OutputSize = std::size_t{16} * 1024;
+  static constexpr std::size_t OutputSize = std::size_t{64} * 1024;
   OutputBuffer<OutputSize> Out;
   int TranscriptFd = -1;
   OutputBuffer<OutputSize> TranscriptOut;

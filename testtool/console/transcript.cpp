@@ -33,6 +33,8 @@ void WriteText(const char *Text, std::size_t Count) {
   }
 }
 
+void WriteFormatted(void *, const char *Text, std::size_t Count) { WriteText(Text, Count); }
+
 } // namespace
 
 void Con_AttachTranscript(ConsoleDevice *Device) {
@@ -71,9 +73,11 @@ void Con_CloseTranscript() {
 
 bool Con_TranscriptLost() { return State.Lost; }
 
+void Log_Write(const char *Text, std::size_t Count) { WriteText(Text, Count); }
+
 void Log_VPrintf(const char *Format, va_list Args) {
   if (TakesText()) {
-    FormatText(WriteText, Format, Args);
+    FormatText(WriteFormatted, nullptr, Format, Args);
   }
 }
 

@@ -11,6 +11,7 @@
 #define TESTTOOL_CONSOLE_TRANSCRIPT_H
 
 #include <cstdarg>
+#include <cstddef>
 
 #include "console/device.h"
 
@@ -28,6 +29,10 @@ void Con_FlushTranscript();
 void Con_CloseTranscript();
 /* True once a write, flush or close of the transcript has failed. */
 bool Con_TranscriptLost();
+
+/* Count bytes of CP437 text to the transcript, as they are; nothing while
+** no transcript is open. */
+void Log_Write(const char *Text, std::size_t Count);
 
 /* Formatted CP437 text to the transcript, byte for byte; nothing while no
 ** transcript is open. */
