@@ -26,7 +26,11 @@ struct Walk {
 ** callback that recurses without end. */
 constexpr int MostWalks = 64;
 
-/* This thread's walks, outermost first: their frames go down the stack. */
+/* This thread's walks, outermost first: their frames go down the stack.
+** Of the default thread-local model, unlike LL_Err: at some 3 KB it would
+** not fit the small static space that a shared library loaded by dlopen()
+** draws initial-exec variables from, and next to the walks the checks
+** make, reaching it costs nothing. */
 struct Walks {
   Walk Under[MostWalks];
   int Depth;
