@@ -28,7 +28,7 @@ public:
   bool Valid() override { return Found == List->LListPtrTail; }
 
 private:
-  LListPtr List = BuildLibList(OrderedKeys(FullLength));
+  LListPtr List = BuildLibList<Archive>(OrderedKeys(FullLength));
   int16_t Wanted = LastNumber;
   LLNodePtr Found = nullptr;
 };
@@ -88,7 +88,7 @@ public:
   }
 
 private:
-  LListPtr List = BuildLibList(OrderedKeys(FullLength));
+  LListPtr List = BuildLibList<Archive>(OrderedKeys(FullLength));
   LLNodePtr Found = nullptr;
 };
 
