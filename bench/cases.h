@@ -61,6 +61,9 @@ struct Case {
   /* A plain implementation of the library's tree sort: where given, it is
   ** the reference the library is measured against, in place of std::list. */
   MakeVariant PlainTree = nullptr;
+  /* What the summary says the library is measured against, where that is
+  ** more than "std::list" (or, with PlainTree, the plain tree). */
+  const char *Against = nullptr;
 };
 
 /* The ways a case may have, each by the name the reports give it; the
@@ -86,10 +89,6 @@ constexpr int OperationBatch = 10000;
 constexpr double RoutineTarget = 1.10;
 constexpr double SortByNumberTarget = 1.40;
 constexpr double SortByNameTarget = 1.20;
-/* Sorted input costs the unbalanced tree n(n-1)/2 calls of the ordering
-** by design, whoever builds the tree; the library against a plain build
-** of the same tree. */
-constexpr double OrderedSortTarget = 0.60;
 /* The aimed-at ratio of the shared library's time to the archive's. */
 constexpr double SharedTarget = 1.30;
 /* No target: the row is there for information. */

@@ -288,21 +288,24 @@ public:
 } // namespace
 
 std::vector<Case> ReorderCases() {
+  const char *const Splice = "std::list's splice";
+  const char *const NewNode = "std::list: insert anew, erase";
   return {
       {"swap", "LLNode_Swap of two middle nodes", OperationBatch, Make<LibSwap<Archive>>,
        Make<StdSwap>, Make<TailqSwap>, RoutineTarget, false, Make<LibSwap<Shared>>},
-      {"move_before", "LLNode_Move before (std/TAILQ relink)", OperationBatch,
+      {"move_before", "LLNode_Move before, against a relink", OperationBatch,
        Make<LibMove<Archive, Before>>, Make<StdMoveSplice<Before>>, Make<TailqMoveRelink<Before>>,
-       NoTarget},
-      {"move_after", "LLNode_Move after (std/TAILQ relink)", OperationBatch,
+       NoTarget, false, nullptr, nullptr, Splice},
+      {"move_after", "LLNode_Move after, against a relink", OperationBatch,
        Make<LibMove<Archive, After>>, Make<StdMoveSplice<After>>, Make<TailqMoveRelink<After>>,
-       NoTarget},
-      {"move_before_new", "LLNode_Move before (std/TAILQ new node)", OperationBatch,
+       NoTarget, false, nullptr, nullptr, Splice},
+      {"move_before_new", "LLNode_Move before, against a new node", OperationBatch,
        Make<LibMove<Archive, Before>>, Make<StdMoveNewNode<Before>>,
-       Make<TailqMoveNewEntry<Before>>, RoutineTarget, false, Make<LibMove<Shared, Before>>},
-      {"move_after_new", "LLNode_Move after (std/TAILQ new node)", OperationBatch,
+       Make<TailqMoveNewEntry<Before>>, RoutineTarget, false, Make<LibMove<Shared, Before>>,
+       nullptr, NewNode},
+      {"move_after_new", "LLNode_Move after, against a new node", OperationBatch,
        Make<LibMove<Archive, After>>, Make<StdMoveNewNode<After>>, Make<TailqMoveNewEntry<After>>,
-       RoutineTarget, false, Make<LibMove<Shared, After>>},
+       RoutineTarget, false, Make<LibMove<Shared, After>>, nullptr, NewNode},
       {"promote", "LLNode_PromoteToHead of a middle node", OperationBatch,
        Make<LibPromote<Archive>>, Make<StdPromote>, Make<TailqPromote>, RoutineTarget, false,
        Make<LibPromote<Shared>>},

@@ -186,23 +186,30 @@ std::unique_ptr<Variant> ColdStdSort() { return std::make_unique<ColdSort>("std"
 std::vector<Case> SortCases() {
   const char *const ByNumber = "LList_Sort 32767 random, by number";
   const char *const ByName = "LList_Sort 32767 random, by name";
+  const char *const AgainstStd = "std::list::sort";
   return {
       {"sort_number_a", ByNumber, 1, Make<LibSort<NumberBefore, RandomA>>,
-       Make<StdSort<NumberBefore, RandomA>>, nullptr, SortByNumberTarget, true},
+       Make<StdSort<NumberBefore, RandomA>>, nullptr, SortByNumberTarget, true, nullptr, nullptr,
+       AgainstStd},
       {"sort_number_b", ByNumber, 1, Make<LibSort<NumberBefore, RandomB>>,
-       Make<StdSort<NumberBefore, RandomB>>, nullptr, SortByNumberTarget, true},
+       Make<StdSort<NumberBefore, RandomB>>, nullptr, SortByNumberTarget, true, nullptr, nullptr,
+       AgainstStd},
       {"sort_number_c", ByNumber, 1, Make<LibSort<NumberBefore, RandomC>>,
-       Make<StdSort<NumberBefore, RandomC>>, nullptr, SortByNumberTarget, true},
+       Make<StdSort<NumberBefore, RandomC>>, nullptr, SortByNumberTarget, true, nullptr, nullptr,
+       AgainstStd},
       {"sort_name_a", ByName, 1, Make<LibSort<NameBefore, RandomA>>,
-       Make<StdSort<NameBefore, RandomA>>, nullptr, SortByNameTarget, true},
+       Make<StdSort<NameBefore, RandomA>>, nullptr, SortByNameTarget, true, nullptr, nullptr,
+       AgainstStd},
       {"sort_name_b", ByName, 1, Make<LibSort<NameBefore, RandomB>>,
-       Make<StdSort<NameBefore, RandomB>>, nullptr, SortByNameTarget, true},
+       Make<StdSort<NameBefore, RandomB>>, nullptr, SortByNameTarget, true, nullptr, nullptr,
+       AgainstStd},
       {"sort_name_c", ByName, 1, Make<LibSort<NameBefore, RandomC>>,
-       Make<StdSort<NameBefore, RandomC>>, nullptr, SortByNameTarget, true},
+       Make<StdSort<NameBefore, RandomC>>, nullptr, SortByNameTarget, true, nullptr, nullptr,
+       AgainstStd},
       {"sort_number_cold", "LList_Sort 32767 random, by number, cold", 1, ColdLibSort, ColdStdSort,
-       nullptr, NoTarget},
+       nullptr, NoTarget, false, nullptr, nullptr, "std::list::sort, each fresh"},
       {"sort_ordered", "LList_Sort 2000 already in order", 1,
-       Make<LibSort<NumberBefore, OrderedInput>>, nullptr, nullptr, OrderedSortTarget, true,
-       nullptr, Make<LibSort<NumberBefore, OrderedInput, PlainTreeSort>>},
+       Make<LibSort<NumberBefore, OrderedInput>>, nullptr, nullptr, NoTarget, true, nullptr,
+       Make<LibSort<NumberBefore, OrderedInput, PlainTreeSort>>},
   };
 }

@@ -121,8 +121,10 @@ void RatioTableReporter::Finalize() {
     }
     const bool ByTree = Row.PlainTree != nullptr;
     const std::optional<double> Figure = Field(ByTree ? &Median::ToTree : &Median::ToStd);
-    Out << Line(Label, ByTree ? "a plain build of the same tree" : "std::list", FormatRatio(Figure),
-                FormatTarget(Row.Target, Figure));
+    const char *Against = Row.Against != nullptr ? Row.Against
+                          : ByTree               ? "a plain build of the same tree"
+                                                 : "std::list";
+    Out << Line(Label, Against, FormatRatio(Figure), FormatTarget(Row.Target, Figure));
     if (Row.Shared != nullptr) {
       const std::optional<double> Shared = Field(&Median::SharedToArchive);
       Out << Line("  the same through the shared library", "the static archive",
