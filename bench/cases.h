@@ -49,7 +49,6 @@ template <class Way> std::unique_ptr<Variant> Make() { return std::make_unique<W
 struct Case {
   const char *Id;    /* the benchmark's name */
   const char *Label; /* what the summary table calls the case */
-  int BatchLength;   /* times the work is done in one batch */
   MakeVariant Library;
   MakeVariant StdList;
   MakeVariant Tailq;        /* null where a TAILQ has no such operation */

@@ -127,9 +127,9 @@ private:
 
 std::vector<Case> FindCases() {
   return {
-      {"find_data", "LLNode_FindData to the last of 32767", 1, Make<LibFindLast>, Make<StdFindLast>,
+      {"find_data", "LLNode_FindData to the last of 32767", Make<LibFindLast>, Make<StdFindLast>,
        Make<TailqFindLast>, RoutineTarget},
-      {"find_sub", "LLNode_FindSub to the middle of 32767", 1, Make<LibFindMiddle>,
+      {"find_sub", "LLNode_FindSub to the middle of 32767", Make<LibFindMiddle>,
        Make<StdFindMiddle>, Make<TailqFindMiddle>, RoutineTarget},
   };
 }
