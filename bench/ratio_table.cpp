@@ -110,6 +110,7 @@ void RatioTableReporter::Finalize() {
     }
     auto Field = [&Runs](std::optional<double> Median::*Member) {
       std::vector<std::optional<double>> Values;
+      Values.reserve(Runs.size());
       for (const Median &Run : Runs) {
         Values.push_back(Run.*Member);
       }
@@ -132,7 +133,7 @@ void RatioTableReporter::Finalize() {
     }
     for (const Median &Run : Runs) {
       if (Run.LibraryCalls && Run.StdCalls && *Run.StdCalls > 0) {
-        CallRatios.push_back(*Run.LibraryCalls / *Run.StdCalls);
+        CallRatios.emplace_back(*Run.LibraryCalls / *Run.StdCalls);
       }
     }
   }

@@ -16,9 +16,13 @@ const char *ModuleRun(void) {
     return "a null list was not refused in LL_Err";
   }
   LListPtr List = LList_Create();
+  if (List == NULL) {
+    return "no room for a list";
+  }
   int *Contents = malloc(sizeof *Contents);
-  if (List == NULL || Contents == NULL) {
-    return "no room";
+  if (Contents == NULL) {
+    LList_Delete(List);
+    return "no room for contents";
   }
   *Contents = 7;
   Stack_Push(List, Contents);
