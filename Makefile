@@ -57,9 +57,12 @@ test-release:
 
 # make bench [BUILD_TYPE=RelWithDebInfo] [CXX=clang++] [CHECKED=ON]
 #            [BENCH_ARGS=--benchmark_filter=sort]
-# measures the library as that build type, that compiler and, with
-# CHECKED, the checked build compile it; each such build has a folder of
-# its own, build-bench/ being the release build by the default compiler.
+# measures the library, and the tool, as that build type, that compiler
+# and, with CHECKED, the checked build compile them; each such build has a
+# folder of its own, build-bench/ being the release build by the default
+# compiler.  After ll_bench (given BENCH_ARGS) it runs each executable
+# script bench/*.sh, in name order, with the full path of that build's
+# lltest as its one argument; the first that fails stops the run.
 BUILD_TYPE ?= Release
 CHECKED ?= OFF
 given = $(filter command line environment,$(origin $(1)))
@@ -71,8 +74,11 @@ bench:
 	  $(if $(call given,CXX),-DCMAKE_CXX_COMPILER=$(CXX)) $(if $(call given,CC),-DCMAKE_C_COMPILER=$(CC)) >/dev/null
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	./$(BENCH_DIR)/bench/ll_bench $(BENCH_ARGS)
-	@if [ -x $(BENCH_DIR)/lltest ]; then bench/tool_throughput.sh $(BENCH_DIR)/lltest; \
-	  else echo "bench: $(BENCH_DIR) has no lltest; the tool's throughput is not measured"; fi
+	@for script in bench/*.sh; do \
+	  [ -e "$$script" ] || continue; \
+	  echo "$$script $(abspath $(BENCH_DIR))/lltest"; \
+	  "./$$script" "$(abspath $(BENCH_DIR))/lltest" || exit 1; \
+	done
 
 # Run each libFuzzer target for FUZZ_SECONDS from the committed seeds; what
 # it finds goes to build-fuzz/corpus-*, crashes to build-fuzz/.

@@ -1,5 +1,8 @@
 /*
-** cases.h -- one benchmark case: the same work done three ways.
+** cases.h -- one benchmark case: the same work done three ways or more:
+** through the library, through std::list, through a TAILQ, and where a
+** case has them, through the shared library and through a plain
+** implementation of the library's own tree sort.
 **
 ** The three ways of a case are timed side by side, batch after batch and
 ** in turn (see RunCase in main.cpp), so that all of them meet the machine in
@@ -46,12 +49,31 @@ template <class Way> std::unique_ptr<Variant> Make() { return std::make_unique<W
 struct Case {
   const char *Id;    /* the benchmark's name */
   const char *Label; /* what the summary table calls the case */
-  int BatchLength;   /* times the work is done in one batch */
   MakeVariant Library;
   MakeVariant StdList;
   MakeVariant Tailq;        /* null where a TAILQ has no such operation */
-  double Target;            /* the ratio library/std::list aimed at; 0 for none */
+  double Target;            /* the ratio aimed at, library over the reference; 0 for none */
   bool CountsCalls = false; /* the table shows the ways' callback calls */
+  /* The library's work through the shared library, measured against the
+  ** archive's (Library); null where the case has no such way. */
+  MakeVariant Shared = nullptr;
+  /* A plain implementation of the library's tree sort: where given, it is
+  ** the reference the library is measured against, in place of std::list. */
+  MakeVariant PlainTree = nullptr;
+  /* What the summary says the library is measured against, where that is
+  ** more than "std::list" (or, with PlainTree, the plain tree). */
+  const char *Against = nullptr;
+};
+
+/* The ways a case may have, each by the name the reports give it; the
+** library's (through the archive) first. */
+struct WayOfCase {
+  const char *Name;
+  MakeVariant Case::*Make;
+};
+inline constexpr WayOfCase CaseWays[] = {
+    {"lib", &Case::Library}, {"std", &Case::StdList},    {"tailq", &Case::Tailq},
+    {"so", &Case::Shared},   {"tree", &Case::PlainTree},
 };
 
 /* Most nodes a list counts. */
@@ -66,9 +88,8 @@ constexpr int OperationBatch = 10000;
 constexpr double RoutineTarget = 1.10;
 constexpr double SortByNumberTarget = 1.40;
 constexpr double SortByNameTarget = 1.20;
-/* Sorted input costs the unbalanced tree n(n-1)/2 calls of the ordering,
-** where std::list::sort makes n - 1. */
-constexpr double OrderedSortTarget = 70.0;
+/* The aimed-at ratio of the shared library's time to the archive's. */
+constexpr double SharedTarget = 1.30;
 /* No target: the row is there for information. */
 constexpr double NoTarget = 0.0;
 

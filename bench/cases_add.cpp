@@ -2,7 +2,8 @@
 ** Adding and deleting: a stack or a queue filled to the most nodes a list
 ** counts and emptied again, at either end; and one record inserted beside
 ** a known middle node and deleted again.  Every variant allocates a
-** contents block per add and frees it with the node.
+** contents block per add and frees it with the node.  The library's ways
+** run through the archive and through the shared library.
 */
 #include <iterator>
 
@@ -15,23 +16,21 @@ enum class End { Head, Tail };
 
 /* ---- Fill to FullLength, then empty ------------------------------------- */
 
-using LibAdd = void (*)(LListPtr, VoidPtr);
-using LibDelete = void (*)(LListPtr);
-
-template <LibAdd Add, LibDelete Delete> class LibFillDrain final : public Variant {
+template <const Routines &L, AddRoutine Add, EndRoutine Delete>
+class LibFillDrain final : public Variant {
 public:
-  LibFillDrain() : List(LList_Create()) {}
-  ~LibFillDrain() override { LList_Delete(List); }
+  LibFillDrain() : List(L.Create()) {}
+  ~LibFillDrain() override { L.Delete(List); }
 
   void Run() override {
     for (int Index = 0; Index < FullLength; Index++) {
-      Add(List, NewContents(static_cast<int16_t>(Index)));
+      (L.*Add)(List, NewContents(static_cast<int16_t>(Index)));
     }
     for (int Index = 0; Index < FullLength; Index++) {
-      Delete(List);
+      (L.*Delete)(List);
     }
   }
-  bool Valid() override { return List->LListLength == 0 && LL_Err.Msg == nullptr; }
+  bool Valid() override { return List->LListLength == 0 && L.Err()->Msg == nullptr; }
 
 private:
   LListPtr List;
@@ -97,20 +96,19 @@ private:
 constexpr char Before = 0;
 constexpr char After = 1;
 
-template <char Where> class LibInsertDelete final : public Variant {
+template <const Routines &L, char Where> class LibInsertDelete final : public Variant {
 public:
   LibInsertDelete()
-      : List(BuildLibList(OrderedKeys(ShortLength))),
-        Middle(LLNode_FindSub(List, ShortLength / 2)) {}
-  ~LibInsertDelete() override { LList_Delete(List); }
+      : List(BuildLibList<L>(OrderedKeys(ShortLength))), Middle(L.FindSub(List, ShortLength / 2)) {}
+  ~LibInsertDelete() override { L.Delete(List); }
 
   void Run() override {
     for (int Count = 0; Count < OperationBatch; Count++) {
-      LLNode_Insert(List, Where, Middle, NewContents(0));
-      LLNode_DelNode(List, Where == Before ? Middle->LLNodePtrPrev : Middle->LLNodePtrNext);
+      L.Insert(List, Where, Middle, NewContents(0));
+      L.DelNode(List, Where == Before ? Middle->LLNodePtrPrev : Middle->LLNodePtrNext);
     }
   }
-  bool Valid() override { return List->LListLength == ShortLength && LL_Err.Msg == nullptr; }
+  bool Valid() override { return List->LListLength == ShortLength && L.Err()->Msg == nullptr; }
 
 private:
   LListPtr List;
@@ -164,27 +162,36 @@ private:
 
 } // namespace
 
+/* The library's way of a filling case, through the build L. */
+template <const Routines &L, AddRoutine Add, EndRoutine Delete> MakeVariant FillDrain() {
+  return Make<LibFillDrain<L, Add, Delete>>;
+}
+
 std::vector<Case> AddCases() {
+  constexpr AddRoutine AtHead = &Routines::AddAtHead;
   return {
-      {"stack_tail", "add 32767 at tail, delete at tail (Stack_Push/Pop)", 1,
-       Make<LibFillDrain<Stack_Push, Stack_Pop>>, Make<StdFillDrain<End::Tail, End::Tail>>,
-       Make<TailqFillDrain<End::Tail, End::Tail>>, RoutineTarget},
-      {"queue_tail", "add 32767 at tail, delete at head (Que_Push/Pop)", 1,
-       Make<LibFillDrain<Que_Push, Que_Pop>>, Make<StdFillDrain<End::Tail, End::Head>>,
-       Make<TailqFillDrain<End::Tail, End::Head>>, RoutineTarget},
-      {"stack_head", "add 32767 at head, delete at head", 1,
-       Make<LibFillDrain<LLNode_AddAtHead, LLNode_DelHead>>,
-       Make<StdFillDrain<End::Head, End::Head>>, Make<TailqFillDrain<End::Head, End::Head>>,
-       RoutineTarget},
-      {"queue_head", "add 32767 at head, delete at tail", 1,
-       Make<LibFillDrain<LLNode_AddAtHead, LLNode_DelTail>>,
-       Make<StdFillDrain<End::Head, End::Tail>>, Make<TailqFillDrain<End::Head, End::Tail>>,
-       RoutineTarget},
-      {"insert_before", "insert before a middle node, delete it", OperationBatch,
-       Make<LibInsertDelete<Before>>, Make<StdInsertDelete<Before>>,
-       Make<TailqInsertDelete<Before>>, RoutineTarget},
-      {"insert_after", "insert after a middle node, delete it", OperationBatch,
-       Make<LibInsertDelete<After>>, Make<StdInsertDelete<After>>, Make<TailqInsertDelete<After>>,
-       RoutineTarget},
+      {"stack_tail", "add 32767 at tail, delete at tail (Stack_Push/Pop)",
+       FillDrain<Archive, &Routines::StackPush, &Routines::StackPop>(),
+       Make<StdFillDrain<End::Tail, End::Tail>>, Make<TailqFillDrain<End::Tail, End::Tail>>,
+       RoutineTarget, false, FillDrain<Shared, &Routines::StackPush, &Routines::StackPop>()},
+      {"queue_tail", "add 32767 at tail, delete at head (Que_Push/Pop)",
+       FillDrain<Archive, &Routines::QuePush, &Routines::QuePop>(),
+       Make<StdFillDrain<End::Tail, End::Head>>, Make<TailqFillDrain<End::Tail, End::Head>>,
+       RoutineTarget, false, FillDrain<Shared, &Routines::QuePush, &Routines::QuePop>()},
+      {"stack_head", "add 32767 at head, delete at head",
+       FillDrain<Archive, AtHead, &Routines::DelHead>(), Make<StdFillDrain<End::Head, End::Head>>,
+       Make<TailqFillDrain<End::Head, End::Head>>, RoutineTarget, false,
+       FillDrain<Shared, AtHead, &Routines::DelHead>()},
+      {"queue_head", "add 32767 at head, delete at tail",
+       FillDrain<Archive, AtHead, &Routines::DelTail>(), Make<StdFillDrain<End::Head, End::Tail>>,
+       Make<TailqFillDrain<End::Head, End::Tail>>, RoutineTarget, false,
+       FillDrain<Shared, AtHead, &Routines::DelTail>()},
+      {"insert_before", "insert before a middle node, delete it",
+       Make<LibInsertDelete<Archive, Before>>, Make<StdInsertDelete<Before>>,
+       Make<TailqInsertDelete<Before>>, RoutineTarget, false,
+       Make<LibInsertDelete<Shared, Before>>},
+      {"insert_after", "insert after a middle node, delete it",
+       Make<LibInsertDelete<Archive, After>>, Make<StdInsertDelete<After>>,
+       Make<TailqInsertDelete<After>>, RoutineTarget, false, Make<LibInsertDelete<Shared, After>>},
   };
 }

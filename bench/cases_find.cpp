@@ -28,7 +28,7 @@ public:
   bool Valid() override { return Found == List->LListPtrTail; }
 
 private:
-  LListPtr List = BuildLibList(OrderedKeys(FullLength));
+  LListPtr List = BuildLibList<Archive>(OrderedKeys(FullLength));
   int16_t Wanted = LastNumber;
   LLNodePtr Found = nullptr;
 };
@@ -88,7 +88,7 @@ public:
   }
 
 private:
-  LListPtr List = BuildLibList(OrderedKeys(FullLength));
+  LListPtr List = BuildLibList<Archive>(OrderedKeys(FullLength));
   LLNodePtr Found = nullptr;
 };
 
@@ -127,9 +127,9 @@ private:
 
 std::vector<Case> FindCases() {
   return {
-      {"find_data", "LLNode_FindData to the last of 32767", 1, Make<LibFindLast>, Make<StdFindLast>,
+      {"find_data", "LLNode_FindData to the last of 32767", Make<LibFindLast>, Make<StdFindLast>,
        Make<TailqFindLast>, RoutineTarget},
-      {"find_sub", "LLNode_FindSub to the middle of 32767", 1, Make<LibFindMiddle>,
+      {"find_sub", "LLNode_FindSub to the middle of 32767", Make<LibFindMiddle>,
        Make<StdFindMiddle>, Make<TailqFindMiddle>, RoutineTarget},
   };
 }

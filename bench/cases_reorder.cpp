@@ -10,7 +10,8 @@
 ** one, a malloc and a free that a relink does not make: the rows against
 ** a relink show what that costs and have no target.  The like-for-like
 ** rows, with the target, measure the moves against variants that do the
-** same: insert the pointer anew, then erase the old node.
+** same: insert the pointer anew, then erase the old node.  The library's
+** ways run through the archive and through the shared library.
 */
 #include <cstring>
 #include <iterator>
@@ -38,21 +39,23 @@ Entry *SecondToLastEntry(EntryQueue *Queue) {
   return TAILQ_PREV(TAILQ_LAST(Queue, EntryQueue), EntryQueue, Link);
 }
 
-/* The library list and its checks, shared by the library's variants. */
-class LibReorder : public Variant {
+/* The library list and its checks, shared by the library's variants,
+** through the build L. */
+template <const Routines &L> class LibReorder : public Variant {
 public:
-  ~LibReorder() override { LList_Delete(List); }
+  ~LibReorder() override { L.Delete(List); }
 
   /* Still whole, the last call accepted and, when LastRoutine is given,
   ** done by that routine (a move in the middle reports as the insertion). */
   bool Whole(const char *LastRoutine) {
-    return List->LListLength == ShortLength && LL_Err.Msg == nullptr &&
+    const LLErr &Err = *L.Err();
+    return List->LListLength == ShortLength && Err.Msg == nullptr &&
            Numbers(List).size() == ShortLength &&
-           (LastRoutine == nullptr || std::strcmp(LL_Err.Routine, LastRoutine) == 0);
+           (LastRoutine == nullptr || std::strcmp(Err.Routine, LastRoutine) == 0);
   }
 
 protected:
-  LListPtr List = BuildLibList(OrderedKeys(ShortLength));
+  LListPtr List = BuildLibList<L>(OrderedKeys(ShortLength));
 };
 
 class StdReorder : public Variant {
@@ -74,18 +77,20 @@ protected:
 
 /* ---- Swap two known nodes ------------------------------------------------ */
 
-class LibSwap final : public LibReorder {
+template <const Routines &L> class LibSwap final : public LibReorder<L> {
+  using LibReorder<L>::List;
+
 public:
   void Run() override {
     for (int Count = 0; Count < OperationBatch; Count++) {
-      LLNode_Swap(List, First, Second);
+      L.Swap(List, First, Second);
     }
   }
-  bool Valid() override { return Whole(nullptr); }
+  bool Valid() override { return this->Whole(nullptr); }
 
 private:
-  LLNodePtr First = LLNode_FindSub(List, SwapFirst);
-  LLNodePtr Second = LLNode_FindSub(List, SwapSecond);
+  LLNodePtr First = L.FindSub(List, SwapFirst);
+  LLNodePtr Second = L.FindSub(List, SwapSecond);
 };
 
 /* The two nodes never stand side by side, so First's old next is still
@@ -126,14 +131,16 @@ private:
 
 /* ---- Promote the node before the tail, demote the node after the head ---- */
 
-class LibPromote final : public LibReorder {
+template <const Routines &L> class LibPromote final : public LibReorder<L> {
+  using LibReorder<L>::List;
+
 public:
   void Run() override {
     for (int Count = 0; Count < OperationBatch; Count++) {
-      LLNode_PromoteToHead(List, List->LListPtrTail->LLNodePtrPrev);
+      L.Promote(List, List->LListPtrTail->LLNodePtrPrev);
     }
   }
-  bool Valid() override { return Whole(nullptr); }
+  bool Valid() override { return this->Whole(nullptr); }
 };
 
 class StdPromote final : public StdReorder {
@@ -156,14 +163,16 @@ public:
   }
 };
 
-class LibDemote final : public LibReorder {
+template <const Routines &L> class LibDemote final : public LibReorder<L> {
+  using LibReorder<L>::List;
+
 public:
   void Run() override {
     for (int Count = 0; Count < OperationBatch; Count++) {
-      LLNode_DemoteToTail(List, List->LListPtrHead->LLNodePtrNext);
+      L.Demote(List, List->LListPtrHead->LLNodePtrNext);
     }
   }
-  bool Valid() override { return Whole(nullptr); }
+  bool Valid() override { return this->Whole(nullptr); }
 };
 
 class StdDemote final : public StdReorder {
@@ -190,20 +199,22 @@ public:
 
 /* Before: the node before the tail goes before the node after the head.
 ** After: the node after the head goes after the node before the tail. */
-template <char Where> class LibMove final : public LibReorder {
+template <const Routines &L, char Where> class LibMove final : public LibReorder<L> {
+  using LibReorder<L>::List;
+
 public:
   void Run() override {
     for (int Count = 0; Count < OperationBatch; Count++) {
       LLNodePtr Second = List->LListPtrHead->LLNodePtrNext;
       LLNodePtr SecondToLast = List->LListPtrTail->LLNodePtrPrev;
       if constexpr (Where == Before) {
-        LLNode_Move(List, SecondToLast, Before, Second);
+        L.Move(List, SecondToLast, Before, Second);
       } else {
-        LLNode_Move(List, Second, After, SecondToLast);
+        L.Move(List, Second, After, SecondToLast);
       }
     }
   }
-  bool Valid() override { return Whole("LLNode_Insert"); }
+  bool Valid() override { return this->Whole("LLNode_Insert"); }
 };
 
 template <char Where> class StdMoveSplice final : public StdReorder {
@@ -277,22 +288,26 @@ public:
 } // namespace
 
 std::vector<Case> ReorderCases() {
+  const char *const Splice = "std::list's splice";
+  const char *const NewNode = "std::list: insert anew, erase";
   return {
-      {"swap", "LLNode_Swap of two middle nodes", OperationBatch, Make<LibSwap>, Make<StdSwap>,
-       Make<TailqSwap>, RoutineTarget},
-      {"move_before", "LLNode_Move before (std/TAILQ relink)", OperationBatch,
-       Make<LibMove<Before>>, Make<StdMoveSplice<Before>>, Make<TailqMoveRelink<Before>>, NoTarget},
-      {"move_after", "LLNode_Move after (std/TAILQ relink)", OperationBatch, Make<LibMove<After>>,
-       Make<StdMoveSplice<After>>, Make<TailqMoveRelink<After>>, NoTarget},
-      {"move_before_new", "LLNode_Move before (std/TAILQ new node)", OperationBatch,
-       Make<LibMove<Before>>, Make<StdMoveNewNode<Before>>, Make<TailqMoveNewEntry<Before>>,
-       RoutineTarget},
-      {"move_after_new", "LLNode_Move after (std/TAILQ new node)", OperationBatch,
-       Make<LibMove<After>>, Make<StdMoveNewNode<After>>, Make<TailqMoveNewEntry<After>>,
-       RoutineTarget},
-      {"promote", "LLNode_PromoteToHead of a middle node", OperationBatch, Make<LibPromote>,
-       Make<StdPromote>, Make<TailqPromote>, RoutineTarget},
-      {"demote", "LLNode_DemoteToTail of a middle node", OperationBatch, Make<LibDemote>,
-       Make<StdDemote>, Make<TailqDemote>, RoutineTarget},
+      {"swap", "LLNode_Swap of two middle nodes", Make<LibSwap<Archive>>, Make<StdSwap>,
+       Make<TailqSwap>, RoutineTarget, false, Make<LibSwap<Shared>>},
+      {"move_before", "LLNode_Move before, against a relink", Make<LibMove<Archive, Before>>,
+       Make<StdMoveSplice<Before>>, Make<TailqMoveRelink<Before>>, NoTarget, false, nullptr,
+       nullptr, Splice},
+      {"move_after", "LLNode_Move after, against a relink", Make<LibMove<Archive, After>>,
+       Make<StdMoveSplice<After>>, Make<TailqMoveRelink<After>>, NoTarget, false, nullptr, nullptr,
+       Splice},
+      {"move_before_new", "LLNode_Move before, against a new node", Make<LibMove<Archive, Before>>,
+       Make<StdMoveNewNode<Before>>, Make<TailqMoveNewEntry<Before>>, RoutineTarget, false,
+       Make<LibMove<Shared, Before>>, nullptr, NewNode},
+      {"move_after_new", "LLNode_Move after, against a new node", Make<LibMove<Archive, After>>,
+       Make<StdMoveNewNode<After>>, Make<TailqMoveNewEntry<After>>, RoutineTarget, false,
+       Make<LibMove<Shared, After>>, nullptr, NewNode},
+      {"promote", "LLNode_PromoteToHead of a middle node", Make<LibPromote<Archive>>,
+       Make<StdPromote>, Make<TailqPromote>, RoutineTarget, false, Make<LibPromote<Shared>>},
+      {"demote", "LLNode_DemoteToTail of a middle node", Make<LibDemote<Archive>>, Make<StdDemote>,
+       Make<TailqDemote>, RoutineTarget, false, Make<LibDemote<Shared>>},
   };
 }

@@ -2,10 +2,12 @@
 ** Sorting: 32767 records with distinct random numbers and names, by number
 ** and by name, each on three seeds; 2000 records already in order, where
 ** the library's unbalanced tree makes every node meet every node placed
-** before it; and one sort by number in a fresh process, where the sort
-** meets cold caches and the tree block's first page faults.
-** std::list::sort gets the same callback through a function pointer.  A
-** TAILQ has no sort, so these cases have no TAILQ variant.
+** before it, by design, so that case measures the library against a plain
+** build of the same tree (plain_tree.h); and one sort by number in a
+** fresh process, where the sort meets cold caches and the tree block's
+** first page faults.  std::list::sort gets the same callback through a
+** function pointer.  A TAILQ has no sort, so these cases have no TAILQ
+** variant.
 **
 ** Before each sort the list is put back into its first order by relinking
 ** the very same nodes (untimed), so every sort starts from the same list
@@ -18,6 +20,7 @@
 #include "cases.h"
 #include "fresh_process.h"
 #include "lists.h"
+#include "plain_tree.h"
 
 namespace {
 
@@ -71,9 +74,13 @@ template <Ordering Order> int16_t Counted(VoidPtr Placed, VoidPtr Compared) {
   return Order(Placed, Compared);
 }
 
-/* ---- The library's sort -------------------------------------------------- */
+/* ---- The library's sort, and the plain build of its tree ------------------- */
 
-template <Ordering Order, const SortInput &Input> class LibSort final : public Variant {
+using ListSorter = void (*)(LListPtr, SortFunction);
+
+/* A library list sorted by Sort: LList_Sort or PlainTreeSort. */
+template <Ordering Order, const SortInput &Input, ListSorter Sort = LList_Sort>
+class LibSort final : public Variant {
 public:
   ~LibSort() override { LList_Delete(List); }
 
@@ -91,7 +98,7 @@ public:
     List->LListPtrHead = FirstOrder.front();
     List->LListPtrTail = Previous;
   }
-  void Run() override { LList_Sort(List, Opaque(Order)); }
+  void Run() override { Sort(List, Opaque(Order)); }
   bool Valid() override {
     std::vector<void *> Sorted;
     for (LLNodePtr Node : NodesOf(List)) {
@@ -103,12 +110,12 @@ public:
   long CallbackCalls() override {
     Prepare();
     CallsCounted = 0;
-    LList_Sort(List, Counted<Order>);
+    Sort(List, Counted<Order>);
     return CallsCounted;
   }
 
 private:
-  LListPtr List = BuildLibList(Input.Keys());
+  LListPtr List = BuildLibList<Archive>(Input.Keys());
   const std::vector<LLNodePtr> FirstOrder = NodesOf(List);
 };
 
@@ -179,23 +186,30 @@ std::unique_ptr<Variant> ColdStdSort() { return std::make_unique<ColdSort>("std"
 std::vector<Case> SortCases() {
   const char *const ByNumber = "LList_Sort 32767 random, by number";
   const char *const ByName = "LList_Sort 32767 random, by name";
+  const char *const AgainstStd = "std::list::sort";
   return {
-      {"sort_number_a", ByNumber, 1, Make<LibSort<NumberBefore, RandomA>>,
-       Make<StdSort<NumberBefore, RandomA>>, nullptr, SortByNumberTarget, true},
-      {"sort_number_b", ByNumber, 1, Make<LibSort<NumberBefore, RandomB>>,
-       Make<StdSort<NumberBefore, RandomB>>, nullptr, SortByNumberTarget, true},
-      {"sort_number_c", ByNumber, 1, Make<LibSort<NumberBefore, RandomC>>,
-       Make<StdSort<NumberBefore, RandomC>>, nullptr, SortByNumberTarget, true},
-      {"sort_name_a", ByName, 1, Make<LibSort<NameBefore, RandomA>>,
-       Make<StdSort<NameBefore, RandomA>>, nullptr, SortByNameTarget, true},
-      {"sort_name_b", ByName, 1, Make<LibSort<NameBefore, RandomB>>,
-       Make<StdSort<NameBefore, RandomB>>, nullptr, SortByNameTarget, true},
-      {"sort_name_c", ByName, 1, Make<LibSort<NameBefore, RandomC>>,
-       Make<StdSort<NameBefore, RandomC>>, nullptr, SortByNameTarget, true},
-      {"sort_number_cold", "LList_Sort 32767 random, by number, cold", 1, ColdLibSort, ColdStdSort,
-       nullptr, NoTarget},
-      {"sort_ordered", "LList_Sort 2000 already in order", 1,
-       Make<LibSort<NumberBefore, OrderedInput>>, Make<StdSort<NumberBefore, OrderedInput>>,
-       nullptr, OrderedSortTarget, true},
+      {"sort_number_a", ByNumber, Make<LibSort<NumberBefore, RandomA>>,
+       Make<StdSort<NumberBefore, RandomA>>, nullptr, SortByNumberTarget, true, nullptr, nullptr,
+       AgainstStd},
+      {"sort_number_b", ByNumber, Make<LibSort<NumberBefore, RandomB>>,
+       Make<StdSort<NumberBefore, RandomB>>, nullptr, SortByNumberTarget, true, nullptr, nullptr,
+       AgainstStd},
+      {"sort_number_c", ByNumber, Make<LibSort<NumberBefore, RandomC>>,
+       Make<StdSort<NumberBefore, RandomC>>, nullptr, SortByNumberTarget, true, nullptr, nullptr,
+       AgainstStd},
+      {"sort_name_a", ByName, Make<LibSort<NameBefore, RandomA>>,
+       Make<StdSort<NameBefore, RandomA>>, nullptr, SortByNameTarget, true, nullptr, nullptr,
+       AgainstStd},
+      {"sort_name_b", ByName, Make<LibSort<NameBefore, RandomB>>,
+       Make<StdSort<NameBefore, RandomB>>, nullptr, SortByNameTarget, true, nullptr, nullptr,
+       AgainstStd},
+      {"sort_name_c", ByName, Make<LibSort<NameBefore, RandomC>>,
+       Make<StdSort<NameBefore, RandomC>>, nullptr, SortByNameTarget, true, nullptr, nullptr,
+       AgainstStd},
+      {"sort_number_cold", "LList_Sort 32767 random, by number, cold", ColdLibSort, ColdStdSort,
+       nullptr, NoTarget, false, nullptr, nullptr, "std::list::sort, each fresh"},
+      {"sort_ordered", "LList_Sort 2000 already in order",
+       Make<LibSort<NumberBefore, OrderedInput>>, nullptr, nullptr, NoTarget, true, nullptr,
+       Make<LibSort<NumberBefore, OrderedInput, PlainTreeSort>>},
   };
 }

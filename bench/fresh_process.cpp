@@ -45,13 +45,12 @@ double InFreshProcess(const char *CaseId, const char *Way, const char *What) {
 }
 
 MakeVariant WayOf(const Case &Each, const char *Way) {
-  if (std::strcmp(Way, "lib") == 0) {
-    return Each.Library;
+  for (const WayOfCase &One : CaseWays) {
+    if (std::strcmp(Way, One.Name) == 0) {
+      return Each.*One.Make;
+    }
   }
-  if (std::strcmp(Way, "std") == 0) {
-    return Each.StdList;
-  }
-  return std::strcmp(Way, "tailq") == 0 ? Each.Tailq : nullptr;
+  return nullptr;
 }
 
 } // namespace

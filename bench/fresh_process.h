@@ -17,7 +17,7 @@
 
 #include "cases.h"
 
-/* The seconds one batch of the case's way ("lib", "std" or "tailq")
+/* The seconds one batch of the case's way (a name of CaseWays in cases.h)
 ** takes, or its callback calls, measured in a fresh process; negative
 ** when that failed. */
 double SecondsInFreshProcess(const char *CaseId, const char *Way);

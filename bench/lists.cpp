@@ -1,13 +1,5 @@
 #include "lists.h"
 
-LListPtr BuildLibList(const std::vector<RecordKey> &Keys) {
-  LListPtr List = LList_Create();
-  for (const RecordKey &Key : Keys) {
-    LLNode_AddAtTail(List, NewRecord(Key.Number, Key.Name));
-  }
-  return List;
-}
-
 StdList BuildStdList(const std::vector<RecordKey> &Keys) {
   StdList List;
   for (const RecordKey &Key : Keys) {

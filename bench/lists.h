@@ -13,6 +13,7 @@
 #include <list>
 #include <vector>
 
+#include "library.h"
 #include "llist.h"
 #include "records.h"
 
@@ -39,8 +40,15 @@ inline void DeleteEntry(EntryQueue *Queue, Entry *Gone) {
 }
 
 /* Lists of one record per key, in key order, each record allocated just
-** before the node that holds it (the way a program fills a list). */
-LListPtr BuildLibList(const std::vector<RecordKey> &Keys);
+** before the node that holds it (the way a program fills a list); the
+** library's through the build L. */
+template <const Routines &L> LListPtr BuildLibList(const std::vector<RecordKey> &Keys) {
+  LListPtr List = L.Create();
+  for (const RecordKey &Key : Keys) {
+    L.AddAtTail(List, NewRecord(Key.Number, Key.Name));
+  }
+  return List;
+}
 StdList BuildStdList(const std::vector<RecordKey> &Keys);
 /* The queue head is self-referential, so it is filled in place. */
 void BuildTailq(EntryQueue *Queue, const std::vector<RecordKey> &Keys);

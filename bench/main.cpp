@@ -1,10 +1,13 @@
 /*
-** ll_bench: every case three ways (library, std::list, TAILQ), repeated,
-** reduced to medians, and summed up in one table at the end.
+** ll_bench: every case three ways or more (library, std::list, TAILQ; the
+** shared library; a plain build of the library's tree), repeated, reduced
+** to medians, and summed up in one table at the end.
 **
-** In the console report a case's Time is the library's batch, the std and
-** tailq columns are the other ways' batches, lib/std and lib/tailq the
-** ratios; CPU is the time of the whole iteration, all three ways together.
+** In the console report a case's Time is the library's batch through the
+** archive, the std, tailq and tree columns are the other ways' batches,
+** lib/std, lib/tailq and lib/tree the ratios, and so/lib the shared
+** library's time over the archive's; CPU is the time of the whole
+** iteration, all ways together.
 */
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -17,6 +20,7 @@
 
 #include "cases.h"
 #include "fresh_process.h"
+#include "library.h"
 #include "ratio_table.h"
 
 namespace {
@@ -48,10 +52,9 @@ void MergeFreeChunks() { malloc_trim(0); }
 std::vector<Way> BuildWays(const Case &Each) {
   static size_t Runs = 0;
   std::vector<Way> Ways;
-  for (auto [Name, Make] : {std::pair{"lib", Each.Library}, std::pair{"std", Each.StdList},
-                            std::pair{"tailq", Each.Tailq}}) {
-    if (Make != nullptr) {
-      Ways.push_back({Name, Make, nullptr, 0.0});
+  for (const WayOfCase &One : CaseWays) {
+    if (MakeVariant Make = Each.*One.Make; Make != nullptr) {
+      Ways.push_back({One.Name, Make, nullptr, 0.0});
     }
   }
   for (size_t Step = 0; Step < Ways.size(); Step++) {
@@ -83,13 +86,19 @@ void TimeBatches(benchmark::State &State, std::vector<Way> &Ways) {
 }
 
 /* The other ways' batch times and the ratios of this run's totals become
-** counters, so that each gets its median over the repetitions. */
+** counters, so that each gets its median over the repetitions.  The shared
+** library's ratio is the other way round: its time over the archive's. */
 void ReportRatios(benchmark::State &State, const std::vector<Way> &Ways) {
+  const double Library = Ways.front().Seconds;
   for (size_t Index = 1; Index < Ways.size(); Index++) {
     const Way &Other = Ways[Index];
     State.counters[Other.Name] =
         benchmark::Counter(Other.Seconds, benchmark::Counter::kAvgIterations);
-    State.counters[std::string("lib/") + Other.Name] = Ways.front().Seconds / Other.Seconds;
+    if (std::string(Other.Name) == "so") {
+      State.counters["so/lib"] = Other.Seconds / Library;
+    } else {
+      State.counters[std::string("lib/") + Other.Name] = Library / Other.Seconds;
+    }
   }
 }
 
@@ -159,6 +168,9 @@ double Variant::Timed() {
 }
 
 int main(int argc, char **argv) {
+  if (!LoadShared()) {
+    return 1;
+  }
   std::vector<Case> Cases = AllCases();
   const int OnceStatus = RunOnce(argc, argv, Cases);
   if (OnceStatus >= 0) {

@@ -10,26 +10,6 @@
 
 namespace {
 
-/* "12.3 us": three significant digits in a unit that keeps it above 1. */
-std::string FormatTime(double Nanoseconds) {
-  const char *Unit = "ns";
-  double Value = Nanoseconds;
-  if (Value >= 1e6) {
-    Value /= 1e6;
-    Unit = "ms";
-  } else if (Value >= 1e3) {
-    Value /= 1e3;
-    Unit = "us";
-  }
-  char Text[32];
-  std::snprintf(Text, sizeof Text,
-                Value >= 100  ? "%.0f %s"
-                : Value >= 10 ? "%.1f %s"
-                              : "%.2f %s",
-                Value, Unit);
-  return Text;
-}
-
 std::string FormatRatio(std::optional<double> Ratio) {
   if (!Ratio) {
     return "-";
@@ -48,22 +28,12 @@ std::string FormatTarget(double Target, std::optional<double> Ratio) {
   return Text;
 }
 
-/* "512k / 473k": both sides' callback calls, where they are counted. */
-std::string FormatCalls(std::optional<double> Library, std::optional<double> Std) {
-  if (!Library || !Std) {
-    return "";
-  }
-  char Text[48];
-  std::snprintf(Text, sizeof Text, "%.0fk / %.0fk", *Library / 1e3, *Std / 1e3);
-  return Text;
-}
-
-/* One row of the table, columns padded to line up. */
-std::string Line(const std::string &Label, const std::string &Library, const std::string &ToStd,
-                 const std::string &ToTailq, const std::string &Target, const std::string &Calls) {
+/* One line of the table, columns padded to line up. */
+std::string Line(const std::string &Label, const std::string &Against, const std::string &Figure,
+                 const std::string &Target) {
   char Text[200];
-  std::snprintf(Text, sizeof Text, "%-52s %10s %8s %9s  %-15s %s\n", Label.c_str(), Library.c_str(),
-                ToStd.c_str(), ToTailq.c_str(), Target.c_str(), Calls.c_str());
+  std::snprintf(Text, sizeof Text, "%-56s %-32s %6s  %s\n", Label.c_str(), Against.c_str(),
+                Figure.c_str(), Target.c_str());
   return Text;
 }
 
@@ -98,11 +68,10 @@ void RatioTableReporter::ReportRuns(const std::vector<Run> &Runs) {
       continue;
     }
     Median &Row = Medians[Result.run_name.function_name];
-    Row.LibraryNanoseconds =
-        Result.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Result.time_unit) * 1e9;
     for (auto [Name, Value] :
-         {std::pair{"lib/std", &Row.ToStd}, std::pair{"lib/tailq", &Row.ToTailq},
-          std::pair{"lib calls", &Row.LibraryCalls}, std::pair{"std calls", &Row.StdCalls}}) {
+         {std::pair{"lib/std", &Row.ToStd}, std::pair{"lib/tree", &Row.ToTree},
+          std::pair{"so/lib", &Row.SharedToArchive}, std::pair{"lib calls", &Row.LibraryCalls},
+          std::pair{"std calls", &Row.StdCalls}}) {
       auto Found = Result.counters.find(Name);
       if (Found != Result.counters.end()) {
         *Value = Found->second.value;
@@ -112,54 +81,66 @@ void RatioTableReporter::ReportRuns(const std::vector<Run> &Runs) {
   }
 }
 
-RatioTableReporter::Median RatioTableReporter::MedianOf(const std::vector<Median> &Rows) {
-  auto Field = [&Rows](auto Member) {
-    std::vector<std::optional<double>> Values(Rows.size());
-    for (size_t Index = 0; Index < Rows.size(); Index++) {
-      Values[Index] = Rows[Index].*Member;
+std::vector<RatioTableReporter::Median> RatioTableReporter::LabelRuns(size_t First,
+                                                                      size_t &Next) const {
+  std::vector<Median> Runs;
+  for (Next = First; Next < Cases.size() && std::string(Cases[Next].Label) == Cases[First].Label;
+       Next++) {
+    auto Found = Medians.find(Cases[Next].Id);
+    if (Found != Medians.end()) {
+      Runs.push_back(Found->second);
     }
-    return MedianOfSome(Values);
-  };
-  std::vector<std::optional<double>> Times(Rows.size());
-  for (size_t Index = 0; Index < Rows.size(); Index++) {
-    Times[Index] = Rows[Index].LibraryNanoseconds;
   }
-  return {MedianOfSome(Times).value_or(0), Field(&Median::ToStd), Field(&Median::ToTailq),
-          Field(&Median::LibraryCalls), Field(&Median::StdCalls)};
+  return Runs;
 }
 
 void RatioTableReporter::Finalize() {
   ConsoleReporter::Finalize();
   std::ostream &Out = GetOutputStream();
-  Out << "\nThe library against std::list and TAILQ, built by " << LL_BENCH_BUILD
-      << ",\ntimed side by side: medians of " << Repetitions
-      << " repetitions;\nthe library's time is per call where a case works on "
-      << "single nodes, else per pass;\na case run on several seeds shows the median over them; "
-      << "calls: the callback's calls in one pass\n";
-  Out << Line("case", "library", "lib/std", "lib/TAILQ", "target lib/std", "calls lib / std");
-  for (size_t First = 0; First < Cases.size();) {
+  Out << "\nThe library built by " << LL_BENCH_BUILD << ",\ntimed side by side: medians of "
+      << Repetitions << " repetitions; a case run on several seeds shows the median over them\n";
+  Out << Line("case", "measured against", "figure", "target");
+  /* The ordering's calls over std::list::sort's, one ratio per sort. */
+  std::vector<std::optional<double>> CallRatios;
+  for (size_t First = 0, Next = 0; First < Cases.size(); First = Next) {
     const Case &Row = Cases[First];
-    std::vector<Median> Runs;
-    size_t Next = First;
-    for (; Next < Cases.size() && std::string(Cases[Next].Label) == Row.Label; Next++) {
-      auto Found = Medians.find(Cases[Next].Id);
-      if (Found != Medians.end()) {
-        Runs.push_back(Found->second);
-      }
-    }
-    First = Next;
+    const std::vector<Median> Runs = LabelRuns(First, Next);
     if (Runs.empty()) {
       continue;
     }
+    auto Field = [&Runs](std::optional<double> Median::*Member) {
+      std::vector<std::optional<double>> Values;
+      Values.reserve(Runs.size());
+      for (const Median &Run : Runs) {
+        Values.push_back(Run.*Member);
+      }
+      return MedianOfSome(Values);
+    };
     std::string Label = Row.Label;
     if (Runs.size() > 1) {
       Label += " (" + std::to_string(Runs.size()) + " seeds)";
     }
-    const Median Times = MedianOf(Runs);
-    Out << Line(Label, FormatTime(Times.LibraryNanoseconds / Row.BatchLength),
-                FormatRatio(Times.ToStd), FormatRatio(Times.ToTailq),
-                FormatTarget(Row.Target, Times.ToStd),
-                FormatCalls(Times.LibraryCalls, Times.StdCalls));
+    const bool ByTree = Row.PlainTree != nullptr;
+    const std::optional<double> Figure = Field(ByTree ? &Median::ToTree : &Median::ToStd);
+    const char *Against = Row.Against != nullptr ? Row.Against
+                          : ByTree               ? "a plain build of the same tree"
+                                                 : "std::list";
+    Out << Line(Label, Against, FormatRatio(Figure), FormatTarget(Row.Target, Figure));
+    if (Row.Shared != nullptr) {
+      const std::optional<double> Shared = Field(&Median::SharedToArchive);
+      Out << Line("  the same through the shared library", "the static archive",
+                  FormatRatio(Shared), FormatTarget(SharedTarget, Shared));
+    }
+    for (const Median &Run : Runs) {
+      if (Run.LibraryCalls && Run.StdCalls && *Run.StdCalls > 0) {
+        CallRatios.emplace_back(*Run.LibraryCalls / *Run.StdCalls);
+      }
+    }
+  }
+  if (!CallRatios.empty()) {
+    Out << Line("LList_Sort 32767 random: the ordering's calls (" +
+                    std::to_string(CallRatios.size()) + " sorts)",
+                "std::list::sort's calls", FormatRatio(MedianOfSome(CallRatios)), "-");
   }
   Out.flush();
 }

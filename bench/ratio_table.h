@@ -1,10 +1,12 @@
 /*
 ** ratio_table.h -- the console report, followed at the end of the run by
-** one table: each case, the library's median time (per operation where a
-** batch repeats one), the medians of its ratios to the std::list and
-** TAILQ variants, and, where they are counted, the callback calls of both
-** the library and std::list.  Cases that share a label (the same work on
-** several seeds) make one row: the median over them.
+** one table of figures, one a line, each saying what it is measured
+** against: the library against its reference (std::list, or a plain build
+** of its own tree where the tree's shape sets the cost), the shared
+** library against the archive, and the ordering's calls in the random
+** sorts against std::list::sort's.  Every figure is a median of the
+** repetitions' ratios; cases that share a label (the same work on several
+** seeds) make one line, the median over them.
 */
 #ifndef BENCH_RATIO_TABLE_H
 #define BENCH_RATIO_TABLE_H
@@ -26,15 +28,18 @@ public:
   void Finalize() override;
 
 private:
+  /* The medians of one case's repetitions. */
   struct Median {
-    double LibraryNanoseconds = 0; /* one batch */
-    std::optional<double> ToStd;   /* median of the repetitions' ratios */
-    std::optional<double> ToTailq;
+    std::optional<double> ToStd;  /* the library's time over std::list's */
+    std::optional<double> ToTree; /* over the plain tree's */
+    std::optional<double> SharedToArchive;
     std::optional<double> LibraryCalls; /* callback calls of one batch */
     std::optional<double> StdCalls;
   };
 
-  static Median MedianOf(const std::vector<Median> &Rows);
+  /* The medians of the cases from First that share its label; Next is
+  ** where the next label starts. */
+  std::vector<Median> LabelRuns(size_t First, size_t &Next) const;
 
   std::vector<Case> Cases;
   std::map<std::string, Median> Medians; /* by case */

@@ -23,15 +23,19 @@ struct Walk {
 };
 
 /* Walks nest when a callback walks a list itself; deeper than this is a
-** callback that recurses without end. */
-constexpr int MostWalks = 64;
+** callback that recurses without end.  Kept few: once any of its
+** per-thread variables is of the initial-exec model, all of the library's
+** lie in the loader's static thread-local space, of which a library loaded
+** late by dlopen() finds only some 1.5 KB, shared with any other. */
+constexpr int MostWalks = 16;
 
 /* This thread's walks, outermost first: their frames go down the stack. */
 struct Walks {
   Walk Under[MostWalks];
   int Depth;
 };
-thread_local Walks Mine = {};
+/* Of the model of LL_Err (see llist.h). */
+thread_local Walks Mine LL_INITIAL_EXEC = {};
 
 /* Frames are compared as addresses: they lie on one stack. */
 std::uintptr_t Address(const void *Frame) { return reinterpret_cast<std::uintptr_t>(Frame); }

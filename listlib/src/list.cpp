@@ -12,8 +12,9 @@
 extern "C" {
 
 /* One record per thread; constant-initialised, so that no thread-local
-** initialiser is ever called to reach it. */
-constinit thread_local LLErr LL_Err = {nullptr, nullptr};
+** initialiser is ever called to reach it, and of the model llist.h
+** declares. */
+constinit thread_local LLErr LL_Err LL_INITIAL_EXEC = {nullptr, nullptr};
 
 const char LLRoutine[LL_ROUTINE_ROWS][LL_TEXT_SIZE] = {
     "",

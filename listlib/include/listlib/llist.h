@@ -88,7 +88,19 @@ typedef struct LL_ErrType {
 #else
 #define LL_THREAD_LOCAL __thread
 #endif
-extern LL_THREAD_LOCAL LLErr LL_Err;
+/* The library's per-thread variables use the initial-exec model where the
+** compiler offers it: an access is one load at a fixed offset from the
+** thread pointer, in the shared library too, where the default model calls
+** into the dynamic loader.  A shared library of this model takes a little
+** of the static thread-local space the loader keeps, which is there for
+** dlopen() as well, so it may be loaded late.  Callers that see the
+** attribute read LL_Err the same way; others, by their default model. */
+#if defined(__GNUC__) || defined(__clang__)
+#define LL_INITIAL_EXEC __attribute__((tls_model("initial-exec")))
+#else
+#define LL_INITIAL_EXEC
+#endif
+extern LL_THREAD_LOCAL LLErr LL_Err LL_INITIAL_EXEC;
 #undef LL_THREAD_LOCAL
 
 #define LL_TEXT_SIZE 22

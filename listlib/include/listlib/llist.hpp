@@ -274,8 +274,9 @@ namespace detail {
 
 /* The callable of the LList_Sort call under way in this thread, for each
 ** kind of T and callable; saved and put back around each call, so sorts
-** may nest, and threads sorting lists of their own do not share it. */
-template <class T, class Less> inline thread_local Less *current_less = nullptr;
+** may nest, and threads sorting lists of their own do not share it.  Of
+** the model of LL_Err (see llist.h). */
+template <class T, class Less> inline thread_local Less *current_less LL_INITIAL_EXEC = nullptr;
 
 template <class T, class Less> int16_t sort_trampoline(VoidPtr placed, VoidPtr compared) noexcept {
   return (*current_less<T, Less>)(*static_cast<const T *>(placed),
