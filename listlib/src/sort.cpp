@@ -167,23 +167,23 @@ void LinkInTreeOrder(LListPtr List, BTreePtr BigDaddy) {
 } // namespace
 
 extern "C" void LList_Sort(LListPtr List, SortFunction Order) {
-  LLReport_Enter(RowSort);
-  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
+  LLReport_Enter(LL_ROUTINE_SORT);
+  if (LLReport_Refuses(List == nullptr, LL_MSG_NULL_LIST)) {
     return;
   }
   int16_t Count = List->LListLength;
   if (Count <= 1) {
     return;
   }
-  LL_CHECK_LIST(RowSort, List);
+  LL_CHECK_LIST(LL_ROUTINE_SORT, List);
   BTreePtr Block = NewTreeBlock(Count);
-  if (LLReport_Refuses(Block == nullptr, ErrMemory)) {
+  if (LLReport_Refuses(Block == nullptr, LL_MSG_MEMORY)) {
     return;
   }
-  LL_CHECK_WALK_BEGIN(RowSort, List);
+  LL_CHECK_WALK_BEGIN(LL_ROUTINE_SORT, List);
   bool Built = Build(List, Block, Count, Order);
   LL_CHECK_WALK_END();
-  if (!LLReport_Refuses(!Built, ErrMemory)) {
+  if (!LLReport_Refuses(!Built, LL_MSG_MEMORY)) {
     LinkInTreeOrder(List, &Block[0]);
   }
   LLHeap_Free(Block);

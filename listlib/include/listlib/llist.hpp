@@ -206,8 +206,8 @@ template <class T, class... Args> T *construct(void *block, Args &&...args) {
 /* No block for the contents: no routine of the library ran, so Routine is
 ** the table's empty row, the one that stands for no routine. */
 inline void report_no_block() noexcept {
-  LL_Err.Routine = LLRoutine[0];
-  LL_Err.Msg = LLErrMsg[6]; // "MEMORY Allocation Err"
+  LL_Err.Routine = LLRoutine[LL_ROUTINE_NONE];
+  LL_Err.Msg = LLErrMsg[LL_MSG_MEMORY];
 }
 
 /* Makes a T in a block of malloc and hands it to add (LLNode_AddAtHead or
