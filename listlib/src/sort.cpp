@@ -15,6 +15,7 @@
 
 #include "check.h"
 #include "heap.h"
+#include "link.h"
 #include "llist.h"
 #include "report.h"
 
@@ -145,23 +146,15 @@ BTreePtr Successor(BTreePtr Tree) {
 
 /* Relink the list nodes in the tree's order. */
 void LinkInTreeOrder(LListPtr List, BTreePtr BigDaddy) {
-  LL_CHECK_CHANGE(List);
   BTreePtr Tree = Leftmost(BigDaddy);
-  List->LListPtrHead = Tree->SortData;
-  LLNodePtr Previous = nullptr;
-  for (;;) {
-    LLNodePtr Node = Tree->SortData;
-    Node->LLNodePtrPrev = Previous;
-    BTreePtr Next = Successor(Tree);
-    if (Next == nullptr) {
-      Node->LLNodePtrNext = nullptr;
-      List->LListPtrTail = Node;
-      return;
+  LLLink_Reorder(List, [&Tree]() -> LLNodePtr {
+    if (Tree == nullptr) {
+      return nullptr;
     }
-    Node->LLNodePtrNext = Next->SortData;
-    Previous = Node;
-    Tree = Next;
-  }
+    LLNodePtr Node = Tree->SortData;
+    Tree = Successor(Tree);
+    return Node;
+  });
 }
 
 } // namespace
