@@ -4,10 +4,13 @@
 // under way; one that a callback left must not be taken for a live one.
 // A sort left that way has no chance to free its tree block: that block
 // leaks, and the test frees it.
+#include <ucontext.h>
+
 #include <csetjmp>
 #include <functional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "list_fixture.h"
 
@@ -72,8 +75,7 @@ void Deeper(int Levels, const std::function<void()> &Calls) {
   (void)Room[0];
 }
 
-class CallbackEscape : public ListTest,
-                       public ::testing::WithParamInterface<std::tuple<EscapeCase, Leaving>> {
+class Escapes : public ListTest {
 protected:
   // Every routine that walks or checks a list, on a list of the keys
   // First..First+4.
@@ -93,6 +95,9 @@ protected:
     EXPECT_TRUE(KeysAre(List, {First + 3, First + 5, First + 4, First + 2, First + 1}));
   }
 };
+
+class CallbackEscape : public Escapes,
+                       public ::testing::WithParamInterface<std::tuple<EscapeCase, Leaving>> {};
 
 TEST_P(CallbackEscape, LeavesEveryLaterCallWorking) {
   const EscapeCase &Case = std::get<0>(GetParam());
@@ -158,6 +163,65 @@ TEST_F(NestedEscape, TheOuterWalkIsJudgedByItsOwnList) {
   EXPECT_TRUE(ErrIs(RDelNode, NoMsg));
   EXPECT_TRUE(KeysAre(First, {1, 2}));
   EXPECT_TRUE(KeysAre(Second, {13}));
+}
+
+// Each level of a recursion leaves one walk through its callback and then
+// goes a level deeper: however many walks were left, none is taken for
+// one under way, so every level runs and the calls after work as usual.
+void LeaveOneWalkAndGoDeeper(LListPtr List, int Levels) {
+  if (Levels == 0) {
+    return;
+  }
+  ASSERT_TRUE(LeftThroughCallback([List] { LList_Print(List, PrintAndLeave); }));
+  LeaveOneWalkAndGoDeeper(List, Levels - 1);
+}
+
+class LeftWalks : public Escapes, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(LeftWalks, NeverCountTowardTheLimitOfNestedWalks) {
+  How = GetParam();
+  LListPtr List = MakeList(5);
+  LeaveOneWalkAndGoDeeper(List, 101);
+  OrdinaryCalls(List, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, LeftWalks,
+                         ::testing::Values(Leaving::ByLongjmp, Leaving::ByThrow),
+                         [](const auto &Info) {
+                           return Info.param == Leaving::ByLongjmp ? "ByLongjmp" : "ByThrow";
+                         });
+
+// A print callback that runs on a stack of its own and yields to the main
+// context after each node; the main context looks a node up in another
+// list each time, and the walk goes on where it stopped.
+ucontext_t MainContext;
+ucontext_t WalkContext;
+LListPtr Yielding = nullptr;
+int Yields = 0;
+void PrintAndYield(VoidPtr) {
+  Yields++;
+  swapcontext(&WalkContext, &MainContext);
+}
+void WalkYielding() { LList_Print(Yielding, PrintAndYield); }
+
+class SwitchedStacks : public ListTest {};
+
+TEST_F(SwitchedStacks, AWalkSurvivesCallsOnAnotherStack) {
+  Yielding = MakeList(3);
+  LListPtr Other = MakeList(4, 11);
+  std::vector<char> WalkStack(256 * 1024);
+  ASSERT_EQ(getcontext(&WalkContext), 0);
+  WalkContext.uc_stack.ss_sp = WalkStack.data();
+  WalkContext.uc_stack.ss_size = WalkStack.size();
+  WalkContext.uc_link = &MainContext;
+  makecontext(&WalkContext, WalkYielding, 0);
+  Yields = 0;
+  for (int Round = 1; Round <= 4; Round++) {
+    ASSERT_EQ(swapcontext(&MainContext, &WalkContext), 0);
+    EXPECT_EQ(LLNode_FindSub(Other, 2), Node(Other, 12)) << "round " << Round;
+  }
+  EXPECT_EQ(Yields, 3);
+  EXPECT_TRUE(KeysAre(Yielding, {1, 2, 3}));
 }
 
 } // namespace
