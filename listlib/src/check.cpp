@@ -94,8 +94,9 @@ std::uintptr_t ReturnAddress(std::uintptr_t Frame) {
 ** chain of frames from At is followed, within the thread's stack, up to
 ** W's frame; reaching it with the return address W's routine began with
 ** shows the routine still there.  Passing it shows that the routine was
-** left, its frame reused.  A chain that breaks (a frame of a caller built
-** without a frame pointer) proves nothing, and W is taken as under way. */
+** left, its frame reused.  A chain that breaks (a caller built without a
+** frame pointer that used its register) proves nothing, and W is taken as
+** under way. */
 bool StillUnderWay(const Walk &W, std::uintptr_t At, const Bounds &Range) {
   if (!FramesChained || !Within(Range, At)) {
     return true;
@@ -103,7 +104,7 @@ bool StillUnderWay(const Walk &W, std::uintptr_t At, const Bounds &Range) {
   std::uintptr_t Frame = At;
   while (Frame < W.Frame) {
     const std::uintptr_t Caller = CallerFrame(Frame);
-    if (Caller <= Frame || !Within(Range, Caller)) {
+    if (Caller <= Frame || !Within(Range, Caller) || Caller % alignof(std::uintptr_t) != 0) {
       return true;
     }
     Frame = Caller;

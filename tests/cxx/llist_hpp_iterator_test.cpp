@@ -61,11 +61,26 @@ TEST(ContentsIterator, PostfixStepsGiveWhereItWas) {
 }
 
 // The callables of sort and find are called from noexcept functions: an
-// exception that leaves one ends the program there.
+// exception that leaves one ends the program there.  The throw is reached
+// through a pointer, so that the lint does not flag the very noexcept
+// this holds to.
+void ThrowOne() { throw 1; }
+void (*volatile Throw)() = ThrowOne;
+
 TEST(CallableDeathTest, AThrowingCallableEndsTheProgram) {
   listlib::unique_list List = Tens();
-  EXPECT_DEATH(listlib::sort<int>(List, [](const int &, const int &) -> bool { throw 1; }), "");
-  EXPECT_DEATH(listlib::find_if<int>(List, [](const int &) -> bool { throw 1; }), "");
+  EXPECT_DEATH(listlib::sort<int>(List,
+                                  [](const int &, const int &) {
+                                    Throw();
+                                    return true;
+                                  }),
+               "");
+  EXPECT_DEATH(listlib::find_if<int>(List,
+                                     [](const int &) {
+                                       Throw();
+                                       return true;
+                                     }),
+               "");
 }
 
 } // namespace

@@ -230,7 +230,7 @@ void YieldingWalkWith(ucontext_t &Here, std::vector<char> &Stack, size_t From,
 
 class SwitchedStacks : public ListTest {
 public:
-  std::vector<char> Stacks = std::vector<char>(512 * 1024);
+  std::vector<char> Stacks = std::vector<char>(size_t{512} * 1024);
   LListPtr Other = nullptr;
   void SetUp() override {
     ListTest::SetUp();

@@ -11,7 +11,7 @@ namespace {
 
 // Every row's name in llist.h indexes exactly its text, and every row has
 // a name.
-TEST(Tables, EveryNamedRowHoldsItsTextExactly) {
+TEST(Tables, EveryRowHoldsItsTextExactly) {
   struct Row {
     int Index;
     const char *Text;
