@@ -82,24 +82,32 @@ constexpr bool FramesChained = true;
 constexpr bool FramesChained = false;
 #endif
 
-std::uintptr_t CallerFrame(std::uintptr_t Frame) {
+/* The two words at the start of a frame.  A frame found by its address
+** may be one that was left, its words now inside the frame of another
+** function, where AddressSanitizer guards what lies between that
+** function's variables: these reads are not its business. */
+__attribute__((noinline, no_sanitize_address)) std::uintptr_t CallerFrame(std::uintptr_t Frame) {
   return reinterpret_cast<const std::uintptr_t *>(Frame)[0];
 }
-std::uintptr_t ReturnAddress(std::uintptr_t Frame) {
+__attribute__((noinline, no_sanitize_address)) std::uintptr_t ReturnAddress(std::uintptr_t Frame) {
   return FramesChained ? reinterpret_cast<const std::uintptr_t *>(Frame)[1] : 0;
 }
 
-/* Whether the walk W, whose frame lies above At on the same stack, is
-** still under way: its routine is then a caller of the one at At.  The
-** chain of frames from At is followed, within the thread's stack, up to
-** W's frame; reaching it with the return address W's routine began with
-** shows the routine still there.  Passing it shows that the routine was
-** left, its frame reused.  A chain that breaks (a caller built without a
-** frame pointer that used its register) proves nothing, and W is taken as
-** under way. */
+/* Whether the walk W, whose frame lies above At on the thread's stack, is
+** still under way: its routine is then a caller of the one at At, and its
+** frame still holds the return address it began with.  A frame that holds
+** another was left and reused.  One that holds the same is looked for by
+** following the chain of frames from At up to W's frame: reaching it
+** shows the routine still there, passing it shows the frame left (its
+** return address a leftover).  A chain that breaks (a caller built without
+** a frame pointer that used its register) proves nothing, and W is taken
+** as under way. */
 bool StillUnderWay(const Walk &W, std::uintptr_t At, const Bounds &Range) {
-  if (!FramesChained || !Within(Range, At)) {
+  if (!FramesChained || !Within(Range, At) || !Within(Range, W.Frame)) {
     return true;
+  }
+  if (ReturnAddress(W.Frame) != W.Return) {
+    return false;
   }
   std::uintptr_t Frame = At;
   while (Frame < W.Frame) {
@@ -109,7 +117,7 @@ bool StillUnderWay(const Walk &W, std::uintptr_t At, const Bounds &Range) {
     }
     Frame = Caller;
   }
-  return Frame == W.Frame && ReturnAddress(Frame) == W.Return;
+  return Frame == W.Frame;
 }
 
 /* Whether Frame and At can be compared: both on the thread's own stack,
