@@ -1,8 +1,8 @@
 # listlib_exported_patterns(MAP OUT): the patterns of the names that the
 # version script MAP makes global (its "global:" part), one list entry
 # each, such as "LList_*".  The shared library exports what MAP says; the
-# static archive keeps the same names global, and the install test holds
-# both to them.
+# static archive keeps the same names global.  The install test holds both
+# to the names the installed header declares, read without this function.
 function(listlib_exported_patterns map out)
   file(STRINGS ${map} lines)
   set(patterns "")

@@ -28,15 +28,15 @@ LLNodePtr NewNode(LListPtr List, VoidPtr Contents) {
 ** or null after reporting the refusal. */
 LLNodePtr CheckedNewNode([[maybe_unused]] enum LLRoutineRow Routine, LListPtr List,
                          VoidPtr NodeContent) {
-  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
+  if (LLReport_Refuses(List == nullptr, LL_MSG_NULL_LIST)) {
     return nullptr;
   }
-  if (LLReport_Refuses(NodeContent == nullptr, ErrNullNode)) {
+  if (LLReport_Refuses(NodeContent == nullptr, LL_MSG_NULL_NODE)) {
     return nullptr;
   }
   LL_CHECK_LIST(Routine, List);
   LLNodePtr Node = NewNode(List, NodeContent);
-  return LLReport_Refuses(Node == nullptr, ErrMemory) ? nullptr : Node;
+  return LLReport_Refuses(Node == nullptr, LL_MSG_MEMORY) ? nullptr : Node;
 }
 
 } // namespace
@@ -44,16 +44,16 @@ LLNodePtr CheckedNewNode([[maybe_unused]] enum LLRoutineRow Routine, LListPtr Li
 extern "C" {
 
 void LLNode_AddAtHead(LListPtr List, VoidPtr NodeContent) {
-  LLReport_Enter(RowAddAtHead);
-  LLNodePtr Node = CheckedNewNode(RowAddAtHead, List, NodeContent);
+  LLReport_Enter(LL_ROUTINE_ADD_AT_HEAD);
+  LLNodePtr Node = CheckedNewNode(LL_ROUTINE_ADD_AT_HEAD, List, NodeContent);
   if (Node != nullptr) {
     LLLink_AtHead(List, Node);
   }
 }
 
 void LLNode_AddAtTail(LListPtr List, VoidPtr NodeContent) {
-  LLReport_Enter(RowAddAtTail);
-  LLNodePtr Node = CheckedNewNode(RowAddAtTail, List, NodeContent);
+  LLReport_Enter(LL_ROUTINE_ADD_AT_TAIL);
+  LLNodePtr Node = CheckedNewNode(LL_ROUTINE_ADD_AT_TAIL, List, NodeContent);
   if (Node != nullptr) {
     LLLink_AtTail(List, Node);
   }
@@ -65,19 +65,19 @@ void LLNode_AddAtTail(LListPtr List, VoidPtr NodeContent) {
 ** takes the node as its only one and never reads the position, so the
 ** checked build does not ask that the position be in it either. */
 void LLNode_Insert(LListPtr List, char Where, LLNodePtr InsertPosition, VoidPtr NodeContent) {
-  LLReport_Enter(RowInsert);
-  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
+  LLReport_Enter(LL_ROUTINE_INSERT);
+  if (LLReport_Refuses(List == nullptr, LL_MSG_NULL_LIST)) {
     return;
   }
-  if (LLReport_Refuses(NodeContent == nullptr, ErrNullNode)) {
+  if (LLReport_Refuses(NodeContent == nullptr, LL_MSG_NULL_NODE)) {
     return;
   }
-  if (LLReport_Refuses(InsertPosition == nullptr, ErrNullInsert)) {
+  if (LLReport_Refuses(InsertPosition == nullptr, LL_MSG_NULL_INSERT)) {
     return;
   }
-  LL_CHECK_NODE(RowInsert, List, List->LListPtrHead != nullptr ? InsertPosition : nullptr);
+  LL_CHECK_NODE(LL_ROUTINE_INSERT, List, List->LListPtrHead != nullptr ? InsertPosition : nullptr);
   LLNodePtr Node = NewNode(List, NodeContent);
-  if (LLReport_Refuses(Node == nullptr, ErrMemory)) {
+  if (LLReport_Refuses(Node == nullptr, LL_MSG_MEMORY)) {
     return;
   }
   if (List->LListPtrHead == nullptr) {

@@ -22,12 +22,16 @@
 
 /*
 ** The walks in progress that call back are kept per thread, outside the
-** stack, each with the frame address of the routine that walks.  A
-** callback that leaves by longjmp() or by an exception never lets its walk
-** end, so every checked entry first drops the walks that cannot be live:
-** a live walk belongs to a caller of the current routine, whose frame is
-** strictly above the current one (the stack grows down).  Every macro
-** below takes the frame of the function it is written in.
+** stack, each with the frame address of the routine that walks and the
+** return address that frame holds.  A callback that leaves by longjmp() or
+** by an exception never lets its walk end, so every checked entry first
+** drops the walks that cannot be live: a live walk belongs to a caller of
+** the current routine, whose frame is above the current one (the stack
+** grows down) and is still found, with its return address, by following
+** the frames of the callers.  A walk left behind therefore never counts
+** toward the limit on nested walks, however deep the calls that follow.
+** Walks on a stack other than the current one are left alone.  Every
+** macro below takes the frame of the function it is written in.
 */
 
 /* Stops unless List's links and count agree and First and Second (where

@@ -22,14 +22,14 @@ void LLDelete_Node(LListPtr List, LLNodePtr DeleteNode) {
 extern "C" {
 
 void LLNode_DelNode(LListPtr List, LLNodePtr DeleteNode) {
-  LLReport_Enter(RowDelNode);
-  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
+  LLReport_Enter(LL_ROUTINE_DEL_NODE);
+  if (LLReport_Refuses(List == nullptr, LL_MSG_NULL_LIST)) {
     return;
   }
-  if (LLReport_Refuses(DeleteNode == nullptr, ErrNullDelete)) {
+  if (LLReport_Refuses(DeleteNode == nullptr, LL_MSG_NULL_DELETE)) {
     return;
   }
-  LL_CHECK_NODE(RowDelNode, List, DeleteNode);
+  LL_CHECK_NODE(LL_ROUTINE_DEL_NODE, List, DeleteNode);
   LLDelete_Node(List, DeleteNode);
 }
 

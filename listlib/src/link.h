@@ -90,4 +90,28 @@ static inline void LLLink_Unlink(LListPtr List, LLNodePtr Node) {
   List->LListLength--;
 }
 
+/* Relink every node of List in a new order, which Next gives: each call
+** of Next() yields the next node of the new order, the new head first,
+** every node of List exactly once, and then null.  The count stays; the
+** ends and every node's two links are set afresh.  Nodes that Next yields
+** are only linked here, never read through the list's old links, so Next
+** may walk a structure of its own over the nodes. */
+template <class NextNode> static inline void LLLink_Reorder(LListPtr List, NextNode Next) {
+  LL_CHECK_CHANGE(List);
+  LLNodePtr Node = Next();
+  assert(Node != nullptr || List->LListLength == 0);
+  List->LListPtrHead = Node;
+  LLNodePtr Previous = nullptr;
+  [[maybe_unused]] int Linked = 0;
+  while (Node != nullptr) {
+    Linked++;
+    Node->LLNodePtrPrev = Previous;
+    Previous = Node;
+    Node = Next();
+    Previous->LLNodePtrNext = Node;
+  }
+  assert(Linked == List->LListLength);
+  List->LListPtrTail = Previous;
+}
+
 #endif /* LISTLIB_LINK_H */

@@ -16,6 +16,11 @@ extern "C" {
 ** declares. */
 constinit thread_local LLErr LL_Err LL_INITIAL_EXEC = {nullptr, nullptr};
 
+/* Each table holds its rows in the order of the enumeration that names
+** them in llist.h. */
+static_assert(LL_ROUTINE_FIND_SUB + 1 == LL_ROUTINE_ROWS, "a row of LLRoutine has no name");
+static_assert(LL_MSG_SUBSCRIPT + 1 == LL_ERRMSG_ROWS, "a row of LLErrMsg has no name");
+
 const char LLRoutine[LL_ROUTINE_ROWS][LL_TEXT_SIZE] = {
     "",
     "LList_Create",
@@ -53,9 +58,9 @@ void LList_InitErrMsg(void) {
 }
 
 LListPtr LList_Create(void) {
-  LLReport_Enter(RowCreate);
+  LLReport_Enter(LL_ROUTINE_CREATE);
   auto List = static_cast<LListPtr>(LLHeap_Alloc(sizeof(LList)));
-  if (LLReport_Refuses(List == nullptr, ErrMemory)) {
+  if (LLReport_Refuses(List == nullptr, LL_MSG_MEMORY)) {
     return nullptr;
   }
   LLLink_Init(List);
@@ -63,15 +68,15 @@ LListPtr LList_Create(void) {
 }
 
 void LList_Print(LListPtr List, PrintFunction Print) {
-  LLReport_Enter(RowPrint);
-  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
+  LLReport_Enter(LL_ROUTINE_PRINT);
+  if (LLReport_Refuses(List == nullptr, LL_MSG_NULL_LIST)) {
     return;
   }
-  LL_CHECK_LIST(RowPrint, List);
+  LL_CHECK_LIST(LL_ROUTINE_PRINT, List);
   if (Print == nullptr) {
     return;
   }
-  LL_CHECK_WALK_BEGIN(RowPrint, List);
+  LL_CHECK_WALK_BEGIN(LL_ROUTINE_PRINT, List);
   for (LLNodePtr Node = List->LListPtrHead; Node != nullptr; Node = Node->LLNodePtrNext) {
     Print(Node->LLNodePtrContents);
     LL_CHECK_AFTER_CALLBACK();
@@ -84,13 +89,13 @@ void LList_Print(LListPtr List, PrintFunction Print) {
 ** unless the list was empty.  The head always passes that routine's
 ** tests, and the list is checked once here rather than for every node. */
 void LList_Delete(LListPtr List) {
-  LLReport_Enter(RowDelete);
-  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
+  LLReport_Enter(LL_ROUTINE_DELETE);
+  if (LLReport_Refuses(List == nullptr, LL_MSG_NULL_LIST)) {
     return;
   }
-  LL_CHECK_LIST(RowDelete, List);
+  LL_CHECK_LIST(LL_ROUTINE_DELETE, List);
   while (List->LListPtrHead != nullptr) {
-    LLReport_Enter(RowDelNode);
+    LLReport_Enter(LL_ROUTINE_DEL_NODE);
     LLDelete_Node(List, List->LListPtrHead);
   }
   LLHeap_Free(List);

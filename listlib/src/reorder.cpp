@@ -14,8 +14,8 @@ namespace {
 
 /* The tests shared by promote and demote; true when the call may go on. */
 bool CheckListAndNode(LListPtr List, LLNodePtr Node) {
-  return !LLReport_Refuses(List == nullptr, ErrNullList) &&
-         !LLReport_Refuses(Node == nullptr, ErrNullNode);
+  return !LLReport_Refuses(List == nullptr, LL_MSG_NULL_LIST) &&
+         !LLReport_Refuses(Node == nullptr, LL_MSG_NULL_NODE);
 }
 
 } // namespace
@@ -29,17 +29,17 @@ extern "C" {
 ** directly before From the two are named the other way round; the
 ** exchange is the same. */
 void LLNode_Swap(LListPtr List, LLNodePtr FromNode, LLNodePtr ToNode) {
-  LLReport_Enter(RowSwap);
+  LLReport_Enter(LL_ROUTINE_SWAP);
   if (FromNode == ToNode) {
     return;
   }
-  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
+  if (LLReport_Refuses(List == nullptr, LL_MSG_NULL_LIST)) {
     return;
   }
-  if (LLReport_Refuses(FromNode == nullptr || ToNode == nullptr, ErrNullNode)) {
+  if (LLReport_Refuses(FromNode == nullptr || ToNode == nullptr, LL_MSG_NULL_NODE)) {
     return;
   }
-  LL_CHECK_NODES(RowSwap, List, FromNode, ToNode);
+  LL_CHECK_NODES(LL_ROUTINE_SWAP, List, FromNode, ToNode);
   if (ToNode->LLNodePtrNext == FromNode) {
     std::swap(FromNode, ToNode);
   }
@@ -59,14 +59,14 @@ void LLNode_Swap(LListPtr List, LLNodePtr FromNode, LLNodePtr ToNode) {
 ** insertion fail, the node goes back where it stood, so the list is as
 ** before and LL_Err tells the insertion's failure. */
 void LLNode_Move(LListPtr List, LLNodePtr MoveNode, char Where, LLNodePtr ToNode) {
-  LLReport_Enter(RowMove);
-  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
+  LLReport_Enter(LL_ROUTINE_MOVE);
+  if (LLReport_Refuses(List == nullptr, LL_MSG_NULL_LIST)) {
     return;
   }
-  if (LLReport_Refuses(MoveNode == nullptr || ToNode == nullptr, ErrNullNode)) {
+  if (LLReport_Refuses(MoveNode == nullptr || ToNode == nullptr, LL_MSG_NULL_NODE)) {
     return;
   }
-  LL_CHECK_NODES(RowMove, List, MoveNode, ToNode);
+  LL_CHECK_NODES(LL_ROUTINE_MOVE, List, MoveNode, ToNode);
   if (MoveNode == ToNode) {
     return;
   }
@@ -96,11 +96,11 @@ void LLNode_Move(LListPtr List, LLNodePtr MoveNode, char Where, LLNodePtr ToNode
 }
 
 void LLNode_PromoteToHead(LListPtr List, LLNodePtr MoveNode) {
-  LLReport_Enter(RowPromote);
+  LLReport_Enter(LL_ROUTINE_PROMOTE_TO_HEAD);
   if (!CheckListAndNode(List, MoveNode)) {
     return;
   }
-  LL_CHECK_NODE(RowPromote, List, MoveNode);
+  LL_CHECK_NODE(LL_ROUTINE_PROMOTE_TO_HEAD, List, MoveNode);
   if (MoveNode != List->LListPtrHead) {
     LLLink_Unlink(List, MoveNode);
     LLLink_AtHead(List, MoveNode);
@@ -108,11 +108,11 @@ void LLNode_PromoteToHead(LListPtr List, LLNodePtr MoveNode) {
 }
 
 void LLNode_DemoteToTail(LListPtr List, LLNodePtr MoveNode) {
-  LLReport_Enter(RowDemote);
+  LLReport_Enter(LL_ROUTINE_DEMOTE_TO_TAIL);
   if (!CheckListAndNode(List, MoveNode)) {
     return;
   }
-  LL_CHECK_NODE(RowDemote, List, MoveNode);
+  LL_CHECK_NODE(LL_ROUTINE_DEMOTE_TO_TAIL, List, MoveNode);
   if (MoveNode != List->LListPtrTail) {
     LLLink_Unlink(List, MoveNode);
     LLLink_AtTail(List, MoveNode);

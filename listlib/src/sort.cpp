@@ -15,6 +15,7 @@
 
 #include "check.h"
 #include "heap.h"
+#include "link.h"
 #include "llist.h"
 #include "report.h"
 
@@ -145,45 +146,37 @@ BTreePtr Successor(BTreePtr Tree) {
 
 /* Relink the list nodes in the tree's order. */
 void LinkInTreeOrder(LListPtr List, BTreePtr BigDaddy) {
-  LL_CHECK_CHANGE(List);
   BTreePtr Tree = Leftmost(BigDaddy);
-  List->LListPtrHead = Tree->SortData;
-  LLNodePtr Previous = nullptr;
-  for (;;) {
-    LLNodePtr Node = Tree->SortData;
-    Node->LLNodePtrPrev = Previous;
-    BTreePtr Next = Successor(Tree);
-    if (Next == nullptr) {
-      Node->LLNodePtrNext = nullptr;
-      List->LListPtrTail = Node;
-      return;
+  LLLink_Reorder(List, [&Tree]() -> LLNodePtr {
+    if (Tree == nullptr) {
+      return nullptr;
     }
-    Node->LLNodePtrNext = Next->SortData;
-    Previous = Node;
-    Tree = Next;
-  }
+    LLNodePtr Node = Tree->SortData;
+    Tree = Successor(Tree);
+    return Node;
+  });
 }
 
 } // namespace
 
 extern "C" void LList_Sort(LListPtr List, SortFunction Order) {
-  LLReport_Enter(RowSort);
-  if (LLReport_Refuses(List == nullptr, ErrNullList)) {
+  LLReport_Enter(LL_ROUTINE_SORT);
+  if (LLReport_Refuses(List == nullptr, LL_MSG_NULL_LIST)) {
     return;
   }
   int16_t Count = List->LListLength;
   if (Count <= 1) {
     return;
   }
-  LL_CHECK_LIST(RowSort, List);
+  LL_CHECK_LIST(LL_ROUTINE_SORT, List);
   BTreePtr Block = NewTreeBlock(Count);
-  if (LLReport_Refuses(Block == nullptr, ErrMemory)) {
+  if (LLReport_Refuses(Block == nullptr, LL_MSG_MEMORY)) {
     return;
   }
-  LL_CHECK_WALK_BEGIN(RowSort, List);
+  LL_CHECK_WALK_BEGIN(LL_ROUTINE_SORT, List);
   bool Built = Build(List, Block, Count, Order);
   LL_CHECK_WALK_END();
-  if (!LLReport_Refuses(!Built, ErrMemory)) {
+  if (!LLReport_Refuses(!Built, LL_MSG_MEMORY)) {
     LinkInTreeOrder(List, &Block[0]);
   }
   LLHeap_Free(Block);

@@ -6,7 +6,6 @@
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/steps.cmake)
-include(${SOURCE_DIR}/cmake/ExportedNames.cmake)
 
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -47,41 +46,60 @@ list(FILTER installed INCLUDE REGEX "/listlib\\.pc$")
 get_filename_component(pc_dir ${prefix}/${installed} DIRECTORY)
 get_filename_component(lib_dir ${pc_dir} DIRECTORY)
 
-# Only the names of the version script are global in what was installed,
-# shared or static: no internal name of the library can clash with a
-# program's own.
-listlib_exported_patterns(${SOURCE_DIR}/cmake/listlib.map patterns)
-set(exported "")
-foreach(pattern IN LISTS patterns)
-  string(REPLACE "*" ".*" pattern "${pattern}")
-  string(REPLACE "?" "." pattern "${pattern}")
-  list(APPEND exported "^${pattern}$")
-endforeach()
-list(JOIN exported "|" exported)
+# The installed library defines as global exactly the functions and objects
+# that its installed header declares, and nothing else: no internal name of
+# the library can clash with a program's own.  The names come from the
+# header as a compiler reads it, not from the version script that the build
+# reads, so a fault in how the build reads that script shows here.
+execute_process(
+  COMMAND ${C_COMPILER} -E -std=c11 -x c ${prefix}/include/listlib/llist.h
+  COMMAND ${PYTHON} ${CONSUMERS_DIR}/declared_names.py /listlib/llist.h
+  RESULT_VARIABLE status OUTPUT_VARIABLE declared ERROR_VARIABLE problem)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the installed header's names cannot be read:\n${problem}")
+endif()
+string(REGEX MATCHALL "[^\n]+" declared "${declared}")
 if(SHARED)
-  set(nm_options -D --defined-only ${lib_dir}/liblistlib.so)
+  set(library ${lib_dir}/liblistlib.so)
+  set(global_options -D --defined-only)
 else()
-  set(nm_options -g --defined-only ${lib_dir}/liblistlib.a)
+  set(library ${lib_dir}/liblistlib.a)
+  set(global_options -g --defined-only)
 endif()
-run("listing the installed library's global names" ${NM} ${nm_options})
-string(REGEX MATCHALL "[^\n]+" nm_lines "${RUN_OUTPUT}")
-set(defined "")
-set(foreign "")
-foreach(line IN LISTS nm_lines)
-  # "<value> <kind> <name>"; the archive's member headers end in a colon.
-  if(line MATCHES "^[0-9a-fA-F]* *[A-Za-z] ([^ ]+)$")
-    set(name ${CMAKE_MATCH_1})
-    list(APPEND defined ${name})
-    if(NOT name MATCHES "${exported}")
-      list(APPEND foreign ${name})
+# nm_names(OPTIONS OUT_GLOBAL OUT_LOCAL): the names nm lists with OPTIONS,
+# as "<value> <kind> <name>", split by kind; the archive's member headers
+# end in a colon and are passed over.
+function(nm_names options out_global out_local)
+  run("listing the installed library's names (nm ${options})" ${NM} ${options} ${library})
+  string(REGEX MATCHALL "[^\n]+" lines "${RUN_OUTPUT}")
+  set(global "")
+  set(local "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[0-9a-fA-F]* *([A-Za-z]) ([^ ]+)$")
+      set(kind ${CMAKE_MATCH_1})
+      set(name ${CMAKE_MATCH_2})
+      if(kind MATCHES "[A-Z]")
+        list(APPEND global ${name})
+      else()
+        list(APPEND local ${name})
+      endif()
     endif()
-  endif()
-endforeach()
-if(foreign)
-  message(FATAL_ERROR "the installed library defines global names beyond its API: ${foreign}")
+  endforeach()
+  list(REMOVE_DUPLICATES global)
+  list(SORT global)
+  set(${out_global} "${global}" PARENT_SCOPE)
+  set(${out_local} "${local}" PARENT_SCOPE)
+endfunction()
+nm_names("${global_options}" defined unused)
+if(NOT defined STREQUAL declared)
+  message(FATAL_ERROR "the installed library's global names are not its header's:\n"
+                      "global: ${defined}\ndeclared: ${declared}")
 endif()
-if(NOT "LList_Create" IN_LIST defined OR NOT "LL_Err" IN_LIST defined)
-  message(FATAL_ERROR "the installed library does not define its API:\n${RUN_OUTPUT}")
+# And the check above sees internal names at all: one of them is in the
+# library, local.
+nm_names("--defined-only" unused local)
+if(NOT local MATCHES "LLDelete_Node")
+  message(FATAL_ERROR "the internal LLDelete_Node is not a local name of the installed library")
 endif()
 
 # ---- C and C++ through pkg-config, with nothing but the installed .pc to go by ----

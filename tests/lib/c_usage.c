@@ -63,7 +63,8 @@ int main(void) {
   LLNode_AddAtTail(List, NewRecord(30, "carol"));
   LLNode_AddAtHead(List, NewRecord(10, "alice"));
   LLNode_AddAtTail(List, NewRecord(20, "bob"));
-  Check(LL_Err.Routine == LLRoutine[6] && LL_Err.Msg == NULL, "add at tail reports itself");
+  Check(LL_Err.Routine == LLRoutine[LL_ROUTINE_ADD_AT_TAIL] && LL_Err.Msg == NULL,
+        "add at tail reports itself");
   Check(List->LListLength == 3, "three records");
 
   Found = LLNode_FindData(List, "carol", SameName);
@@ -71,19 +72,22 @@ int main(void) {
   Found = LLNode_FindData(List, "dave", SameName);
   Check(Found == NULL && LL_Err.Msg == NULL, "no dave, and no error");
   Found = LLNode_FindData(List, NULL, SameName);
-  Check(Found == NULL && LL_Err.Msg == LLErrMsg[5], "null find data refused");
+  Check(Found == NULL && LL_Err.Msg == LLErrMsg[LL_MSG_NULL_FIND], "null find data refused");
 
   LList_Sort(List, SmallerNumber);
-  Check(LL_Err.Routine == LLRoutine[4] && LL_Err.Msg == NULL, "sort reports itself");
+  Check(LL_Err.Routine == LLRoutine[LL_ROUTINE_SORT] && LL_Err.Msg == NULL, "sort reports itself");
   LList_Print(List, PrintName);
   Check(strcmp(Printed, "alice bob carol ") == 0, "sorted by number");
   Check(List->LListPtrTail->LLNodePtrPrev->LLNodePtrPrev == List->LListPtrHead, "linked backwards");
 
   LLNode_DelHead(NULL);
-  Check(LL_Err.Routine == LLRoutine[10] && LL_Err.Msg == LLErrMsg[1], "null list refused");
+  Check(LL_Err.Routine == LLRoutine[LL_ROUTINE_DEL_NODE] &&
+            LL_Err.Msg == LLErrMsg[LL_MSG_NULL_LIST],
+        "null list refused");
 
   LList_Delete(List);
-  Check(LL_Err.Routine == LLRoutine[10] && LL_Err.Msg == NULL, "delete through DelNode");
+  Check(LL_Err.Routine == LLRoutine[LL_ROUTINE_DEL_NODE] && LL_Err.Msg == NULL,
+        "delete through DelNode");
 
   if (Failures == 0) {
     puts("c_usage: all checks passed");

@@ -1,6 +1,7 @@
 // The error record and its tables, creating, printing and deleting lists,
 // and deleting single nodes.
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "list_fixture.h"
@@ -8,44 +9,54 @@
 namespace lltest {
 namespace {
 
+// Every row's name in llist.h indexes exactly its text, and every row has
+// a name.
 TEST(Tables, EveryRowHoldsItsTextExactly) {
-  static const char *const Routines[LL_ROUTINE_ROWS] = {
-      "",
-      "LList_Create",
-      "LList_Print",
-      "LList_Delete",
-      "LList_Sort",
-      "LLNode_AddAtHead",
-      "LLNode_AddAtTail",
-      "LLNode_Insert",
-      "LLNode_DelHead",
-      "LLNode_DelTail",
-      "LLNode_DelNode",
-      "LLNode_Swap",
-      "LLNode_Move",
-      "LLNode_PromoteToHead",
-      "LLNode_DemoteToTail",
-      "LLNode_FindData",
-      "LLNode_FindSub",
+  struct Row {
+    int Index;
+    const char *Text;
   };
-  static const char *const Messages[LL_ERRMSG_ROWS] = {
-      "",
-      "NULL List Pointer",
-      "NULL Node Pointer",
-      "NULL Delete Pointer",
-      "NULL Insert Pointer",
-      "NULL Find Data",
-      "MEMORY Allocation Err",
-      "INVALID Subscript",
+  const Row Routines[] = {
+      {LL_ROUTINE_NONE, ""},
+      {LL_ROUTINE_CREATE, "LList_Create"},
+      {LL_ROUTINE_PRINT, "LList_Print"},
+      {LL_ROUTINE_DELETE, "LList_Delete"},
+      {LL_ROUTINE_SORT, "LList_Sort"},
+      {LL_ROUTINE_ADD_AT_HEAD, "LLNode_AddAtHead"},
+      {LL_ROUTINE_ADD_AT_TAIL, "LLNode_AddAtTail"},
+      {LL_ROUTINE_INSERT, "LLNode_Insert"},
+      {LL_ROUTINE_DEL_HEAD, "LLNode_DelHead"},
+      {LL_ROUTINE_DEL_TAIL, "LLNode_DelTail"},
+      {LL_ROUTINE_DEL_NODE, "LLNode_DelNode"},
+      {LL_ROUTINE_SWAP, "LLNode_Swap"},
+      {LL_ROUTINE_MOVE, "LLNode_Move"},
+      {LL_ROUTINE_PROMOTE_TO_HEAD, "LLNode_PromoteToHead"},
+      {LL_ROUTINE_DEMOTE_TO_TAIL, "LLNode_DemoteToTail"},
+      {LL_ROUTINE_FIND_DATA, "LLNode_FindData"},
+      {LL_ROUTINE_FIND_SUB, "LLNode_FindSub"},
   };
-  for (int Row = 0; Row < LL_ROUTINE_ROWS; Row++) {
-    EXPECT_STREQ(LLRoutine[Row], Routines[Row]) << "row " << Row;
+  const Row Messages[] = {
+      {LL_MSG_NONE, ""},
+      {LL_MSG_NULL_LIST, "NULL List Pointer"},
+      {LL_MSG_NULL_NODE, "NULL Node Pointer"},
+      {LL_MSG_NULL_DELETE, "NULL Delete Pointer"},
+      {LL_MSG_NULL_INSERT, "NULL Insert Pointer"},
+      {LL_MSG_NULL_FIND, "NULL Find Data"},
+      {LL_MSG_MEMORY, "MEMORY Allocation Err"},
+      {LL_MSG_SUBSCRIPT, "INVALID Subscript"},
+  };
+  ASSERT_EQ(std::size(Routines), size_t{LL_ROUTINE_ROWS});
+  ASSERT_EQ(std::size(Messages), size_t{LL_ERRMSG_ROWS});
+  for (size_t Row = 0; Row < std::size(Routines); Row++) {
+    EXPECT_EQ(Routines[Row].Index, static_cast<int>(Row));
+    EXPECT_STREQ(LLRoutine[Row], Routines[Row].Text) << "row " << Row;
   }
-  for (int Row = 0; Row < LL_ERRMSG_ROWS; Row++) {
-    EXPECT_STREQ(LLErrMsg[Row], Messages[Row]) << "row " << Row;
+  for (size_t Row = 0; Row < std::size(Messages); Row++) {
+    EXPECT_EQ(Messages[Row].Index, static_cast<int>(Row));
+    EXPECT_STREQ(LLErrMsg[Row], Messages[Row].Text) << "row " << Row;
   }
   // The longest text fills its row with its terminating zero.
-  EXPECT_EQ(std::strlen(LLErrMsg[MMemory]) + 1, sizeof LLErrMsg[MMemory]);
+  EXPECT_EQ(std::strlen(LLErrMsg[LL_MSG_MEMORY]) + 1, sizeof LLErrMsg[LL_MSG_MEMORY]);
 }
 
 class Lifecycle : public ListTest {};

@@ -1,5 +1,7 @@
-// The checked build's stops: each kind of misuse ends the program with one
-// line naming the routine and the fault.  Built only with LISTLIB_CHECKED.
+// The checked build's stops: each kind of misuse ends the program by
+// SIGABRT with one line naming the routine and the fault.  Built only with
+// LISTLIB_CHECKED.
+#include <csignal>
 #include <functional>
 
 #include "list_fixture.h"
@@ -38,7 +40,7 @@ protected:
 TEST_P(MisuseDeathTest, StopsWithOneLine) {
   const MisuseCase &Case = GetParam();
   Lists L = Make();
-  EXPECT_DEATH(Case.Misuse(L), StopLine(Case.Stop));
+  EXPECT_EXIT(Case.Misuse(L), ::testing::KilledBySignal(SIGABRT), StopLine(Case.Stop));
   GiveBack(9);
 }
 
@@ -80,6 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
                      LLNode_AddAtTail(L.Mine, L.Extra);
                    },
                    "LLNode_AddAtTail: the count is 5 but the links hold 4 nodes"},
+        MisuseCase{"CountOfMinusOne",
+                   [](Lists &L) {
+                     L.Mine->LListLength = -1;
+                     LList_Print(L.Mine, nullptr);
+                   },
+                   "LList_Print: the count is -1"},
         MisuseCase{"CountLoweredBehindTheLibrary",
                    [](Lists &L) {
                      L.Mine->LListLength--;
@@ -113,6 +121,25 @@ int16_t OrderAndPromoteTheTail(VoidPtr, VoidPtr) {
   return 0;
 }
 void PrintAndLowerTheCount(VoidPtr) { Walked->LListLength--; }
+// Sorting a list already in order relinks it but leaves its head, tail
+// and count as they were: only the mark of the relinking tells.
+int16_t Ascending(VoidPtr Placed, VoidPtr Compared) { return KeyOf(Placed) < KeyOf(Compared); }
+void PrintAndSort(VoidPtr) { LList_Sort(Walked, Ascending); }
+// Each call walks Walked again from its callback, until NestTo walks nest.
+int NestTo = 0;
+int Nested = 0;
+void PrintNested(VoidPtr) {
+  if (++Nested < NestTo) {
+    LList_Print(Walked, PrintNested);
+  }
+}
+void NestWalks(LListPtr List, int Walks) {
+  Walked = List;
+  NestTo = Walks;
+  Nested = 0;
+  LList_Print(List, PrintNested);
+}
+constexpr int MostNestedWalks = 64;
 void PrintAndDeleteTheList(VoidPtr) { LList_Delete(Walked); }
 VoidPtr const AnyFind = &Walked;
 
@@ -136,6 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    LList_Sort(L.Mine, OrderAndPromoteTheTail);
                                  },
                                  "LList_Sort: the callback changed the list"},
+                      MisuseCase{"PrintCallbackSortsTheList",
+                                 [](Lists &L) {
+                                   Walked = L.Mine;
+                                   LList_Print(L.Mine, PrintAndSort);
+                                 },
+                                 "LList_Print: the callback changed the list"},
+                      MisuseCase{"CallbacksNestOneWalkTooMany",
+                                 [](Lists &L) { NestWalks(L.Mine, MostNestedWalks + 1); },
+                                 "LList_Print: callbacks nest walks too deep"},
                       MisuseCase{"PrintCallbackChangesTheCountBehindTheLibrary",
                                  [](Lists &L) {
                                    Walked = L.Mine;
@@ -174,6 +210,12 @@ TEST_F(CheckedCallbacks, MayReadTheirListAndChangeAnother) {
   EXPECT_EQ(Seen, 9);
   EXPECT_EQ(Copy->LListLength, 3);
   EXPECT_TRUE(KeysAre(Walked, {1, 2, 3}));
+}
+
+TEST_F(CheckedCallbacks, MayNestAsManyWalksAsTheLimit) {
+  NestWalks(MakeList(1), MostNestedWalks);
+  EXPECT_EQ(Nested, MostNestedWalks);
+  EXPECT_TRUE(ErrIs(RPrint, NoMsg));
 }
 
 } // namespace

@@ -17,36 +17,36 @@
 
 namespace llcheck {
 
-/* Rows of LLRoutine, numbered here on their own so that a routine naming
-** the wrong row is caught.  NoRoutine stands for a null Routine. */
+/* Short names for the rows of LLRoutine and LLErrMsg that llist.h names;
+** the table test holds each of those names to its text.  NoRoutine stands
+** for a null Routine, NoMsg for a null Msg. */
 enum RoutineRow : int {
   NoRoutine = -1,
-  RCreate = 1,
-  RPrint = 2,
-  RDelete = 3,
-  RSort = 4,
-  RAddAtHead = 5,
-  RAddAtTail = 6,
-  RInsert = 7,
-  RDelNode = 10,
-  RSwap = 11,
-  RMove = 12,
-  RPromote = 13,
-  RDemote = 14,
-  RFindData = 15,
-  RFindSub = 16,
+  RCreate = LL_ROUTINE_CREATE,
+  RPrint = LL_ROUTINE_PRINT,
+  RDelete = LL_ROUTINE_DELETE,
+  RSort = LL_ROUTINE_SORT,
+  RAddAtHead = LL_ROUTINE_ADD_AT_HEAD,
+  RAddAtTail = LL_ROUTINE_ADD_AT_TAIL,
+  RInsert = LL_ROUTINE_INSERT,
+  RDelNode = LL_ROUTINE_DEL_NODE,
+  RSwap = LL_ROUTINE_SWAP,
+  RMove = LL_ROUTINE_MOVE,
+  RPromote = LL_ROUTINE_PROMOTE_TO_HEAD,
+  RDemote = LL_ROUTINE_DEMOTE_TO_TAIL,
+  RFindData = LL_ROUTINE_FIND_DATA,
+  RFindSub = LL_ROUTINE_FIND_SUB,
 };
 
-/* Rows of LLErrMsg; NoMsg stands for a null Msg. */
 enum MsgRow : int {
   NoMsg = 0,
-  MNullList = 1,
-  MNullNode = 2,
-  MNullDelete = 3,
-  MNullInsert = 4,
-  MNullFind = 5,
-  MMemory = 6,
-  MSubscript = 7,
+  MNullList = LL_MSG_NULL_LIST,
+  MNullNode = LL_MSG_NULL_NODE,
+  MNullDelete = LL_MSG_NULL_DELETE,
+  MNullInsert = LL_MSG_NULL_INSERT,
+  MNullFind = LL_MSG_NULL_FIND,
+  MMemory = LL_MSG_MEMORY,
+  MSubscript = LL_MSG_SUBSCRIPT,
 };
 
 inline const char *RoutineText(int Row) { return Row == NoRoutine ? nullptr : LLRoutine[Row]; }

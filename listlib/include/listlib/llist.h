@@ -107,12 +107,46 @@ extern LL_THREAD_LOCAL LLErr LL_Err LL_INITIAL_EXEC;
 #define LL_ROUTINE_ROWS 17
 #define LL_ERRMSG_ROWS 8
 
-/* Routine names, one row per routine; row 0 is empty. */
+/* Routine names, one row per routine, named by enum LLRoutineRow. */
 extern const char LLRoutine[LL_ROUTINE_ROWS][LL_TEXT_SIZE];
-/* Messages: 1 "NULL List Pointer", 2 "NULL Node Pointer",
-** 3 "NULL Delete Pointer", 4 "NULL Insert Pointer", 5 "NULL Find Data",
-** 6 "MEMORY Allocation Err", 7 "INVALID Subscript"; row 0 is empty. */
+/* Messages, one row per failure, named by enum LLErrMsgRow. */
 extern const char LLErrMsg[LL_ERRMSG_ROWS][LL_TEXT_SIZE];
+
+/* The rows of LLRoutine: LLRoutine[LL_ROUTINE_SORT] is "LList_Sort".
+** Row 0 is the empty text; LLNode_DelHead and LLNode_DelTail have rows
+** but report as LLNode_DelNode. */
+enum LLRoutineRow {
+  LL_ROUTINE_NONE = 0,
+  LL_ROUTINE_CREATE = 1,           /* "LList_Create" */
+  LL_ROUTINE_PRINT = 2,            /* "LList_Print" */
+  LL_ROUTINE_DELETE = 3,           /* "LList_Delete" */
+  LL_ROUTINE_SORT = 4,             /* "LList_Sort" */
+  LL_ROUTINE_ADD_AT_HEAD = 5,      /* "LLNode_AddAtHead" */
+  LL_ROUTINE_ADD_AT_TAIL = 6,      /* "LLNode_AddAtTail" */
+  LL_ROUTINE_INSERT = 7,           /* "LLNode_Insert" */
+  LL_ROUTINE_DEL_HEAD = 8,         /* "LLNode_DelHead" */
+  LL_ROUTINE_DEL_TAIL = 9,         /* "LLNode_DelTail" */
+  LL_ROUTINE_DEL_NODE = 10,        /* "LLNode_DelNode" */
+  LL_ROUTINE_SWAP = 11,            /* "LLNode_Swap" */
+  LL_ROUTINE_MOVE = 12,            /* "LLNode_Move" */
+  LL_ROUTINE_PROMOTE_TO_HEAD = 13, /* "LLNode_PromoteToHead" */
+  LL_ROUTINE_DEMOTE_TO_TAIL = 14,  /* "LLNode_DemoteToTail" */
+  LL_ROUTINE_FIND_DATA = 15,       /* "LLNode_FindData" */
+  LL_ROUTINE_FIND_SUB = 16         /* "LLNode_FindSub" */
+};
+
+/* The rows of LLErrMsg: LLErrMsg[LL_MSG_MEMORY] is "MEMORY Allocation
+** Err".  Row 0 is the empty text; a call that succeeds leaves Msg null. */
+enum LLErrMsgRow {
+  LL_MSG_NONE = 0,
+  LL_MSG_NULL_LIST = 1,   /* "NULL List Pointer" */
+  LL_MSG_NULL_NODE = 2,   /* "NULL Node Pointer" */
+  LL_MSG_NULL_DELETE = 3, /* "NULL Delete Pointer" */
+  LL_MSG_NULL_INSERT = 4, /* "NULL Insert Pointer" */
+  LL_MSG_NULL_FIND = 5,   /* "NULL Find Data" */
+  LL_MSG_MEMORY = 6,      /* "MEMORY Allocation Err" */
+  LL_MSG_SUBSCRIPT = 7    /* "INVALID Subscript" */
+};
 
 /*
 ** Callback kinds.  None is tested for null (except that LList_Print

@@ -24,10 +24,11 @@
 ** (push_back, push_front, erase, sort) do not take a const unique_list, as
 ** contents gives const T through one.  The callables are called
 ** with const T &, lambdas with captures included.  They must not change the
-** list and must not throw: an exception cannot pass through the C library,
-** so one that leaves them ends the program (std::terminate).  As with the
-** C routines, a list is for one thread at a time; sort keeps the callable
-** it is running in a variable of each thread's own.
+** list and must not throw: the layer calls them from noexcept functions, so
+** an exception that leaves them ends the program there (std::terminate)
+** and never reaches the C library, whose frames would let it pass.  As
+** with the C routines, a list is for one thread at a time; sort keeps the
+** callable it is running in a variable of each thread's own.
 **
 ** The layer needs C++17 or later; it works alike under C++20, where the
 ** iterators also meet the standard iterator concepts.
@@ -206,8 +207,8 @@ template <class T, class... Args> T *construct(void *block, Args &&...args) {
 /* No block for the contents: no routine of the library ran, so Routine is
 ** the table's empty row, the one that stands for no routine. */
 inline void report_no_block() noexcept {
-  LL_Err.Routine = LLRoutine[0];
-  LL_Err.Msg = LLErrMsg[6]; // "MEMORY Allocation Err"
+  LL_Err.Routine = LLRoutine[LL_ROUTINE_NONE];
+  LL_Err.Msg = LLErrMsg[LL_MSG_MEMORY];
 }
 
 /* Makes a T in a block of malloc and hands it to add (LLNode_AddAtHead or
