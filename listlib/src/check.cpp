@@ -56,8 +56,8 @@ struct Bounds {
   std::uintptr_t Low;
   std::uintptr_t High;
 };
-thread_local Bounds Stack = {};
-thread_local bool StackKnown = false;
+thread_local Bounds Stack LL_INITIAL_EXEC = {};
+thread_local bool StackKnown LL_INITIAL_EXEC = false;
 
 const Bounds &ThreadStack() {
   if (!StackKnown) {

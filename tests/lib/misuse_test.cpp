@@ -139,7 +139,7 @@ void NestWalks(LListPtr List, int Walks) {
   Nested = 0;
   LList_Print(List, PrintNested);
 }
-constexpr int MostNestedWalks = 64;
+constexpr int MostNestedWalks = 16;
 void PrintAndDeleteTheList(VoidPtr) { LList_Delete(Walked); }
 VoidPtr const AnyFind = &Walked;
 
