@@ -119,7 +119,8 @@ public:
   contents_iterator(LListPtr list, LLNodePtr node) noexcept : list_(list), node_(node) {}
   /* An iterator to T converts to one to const T, as std::list's does. */
   template <class U, std::enable_if_t<std::is_same_v<const U, T> && !std::is_same_v<U, T>, int> = 0>
-  contents_iterator(const contents_iterator<U> &other) noexcept // NOLINT(google-explicit-constructor)
+  contents_iterator(
+      const contents_iterator<U> &other) noexcept // NOLINT(google-explicit-constructor)
       : list_(other.list_), node_(other.node_) {}
 
   T &operator*() const noexcept { return *operator->(); }
@@ -232,16 +233,16 @@ struct free_block {
 ** Fields that args leave out are value-initialised, as a C++20 T(args...)
 ** does, without a warning from here: a caller who wants the warning about
 ** an aggregate writes the braces itself, and gets it at its own line. */
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 template <class T, class... Args> T *construct(void *block, Args &&...args) {
   if constexpr (std::is_constructible_v<T, Args...>) {
     return ::new (block) T(std::forward<Args>(args)...);
   } else {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
     return ::new (block) T{std::forward<Args>(args)...};
-#pragma GCC diagnostic pop
   }
 }
+#pragma GCC diagnostic pop
 
 /* No block for the contents: no routine of the library ran, so Routine is
 ** the table's empty row, the one that stands for no routine. */
@@ -382,7 +383,8 @@ template <class T, class Pred>
 contents_iterator<const T> find_contents_if(const unique_list &list, Pred &&pred) {
   return listlib::find_contents_if<T>(list.get(), std::forward<Pred>(pred));
 }
-template <class T, class Pred> void find_contents_if(const unique_list &&list, Pred &&pred) = delete;
+template <class T, class Pred>
+void find_contents_if(const unique_list &&list, Pred &&pred) = delete;
 
 namespace detail {
 
@@ -396,10 +398,10 @@ inline LListPtr create_list() {
 }
 
 template <class It>
-using if_input_iterator = std::enable_if_t<
-    std::is_convertible_v<typename std::iterator_traits<It>::iterator_category,
-                          std::input_iterator_tag>,
-    int>;
+using if_input_iterator =
+    std::enable_if_t<std::is_convertible_v<typename std::iterator_traits<It>::iterator_category,
+                                           std::input_iterator_tag>,
+                     int>;
 
 #if defined(__cpp_lib_three_way_comparison) && defined(__cpp_lib_concepts)
 /* a <=> b where T has it, else an order built from <, as std::list
