@@ -43,7 +43,6 @@ struct Named {
   friend bool operator==(const Named &A, const Named &B) {
     return A.key == B.key && A.serial == B.serial && A.text == B.text;
   }
-  friend bool operator!=(const Named &A, const Named &B) { return !(A == B); }
   friend bool operator<(const Named &A, const Named &B) { return A.key < B.key; }
 };
 
@@ -55,7 +54,6 @@ struct Boxed {
   std::unique_ptr<int> value;
   int Raw() const { return value ? *value : -Scale; }
   friend bool operator==(const Boxed &A, const Boxed &B) { return A.Raw() == B.Raw(); }
-  friend bool operator!=(const Boxed &A, const Boxed &B) { return !(A == B); }
   friend bool operator<(const Boxed &A, const Boxed &B) {
     return A.Raw() / Scale < B.Raw() / Scale;
   }
@@ -387,7 +385,12 @@ template <class T> std::vector<Operation<T>> Operations() {
 
 template <class T> class ListModel : public ::testing::Test {};
 using Elements = ::testing::Types<int, Named, Boxed>;
-TYPED_TEST_SUITE(ListModel, Elements);
+struct ElementName {
+  template <class T> static std::string GetName(int) {
+    return std::is_same_v<T, int> ? "int" : std::is_same_v<T, Named> ? "Named" : "Boxed";
+  }
+};
+TYPED_TEST_SUITE(ListModel, Elements, ElementName);
 
 TYPED_TEST(ListModel, DoesWhatStdListDoesStepForStep) {
   const std::vector<Operation<TypeParam>> Table = Operations<TypeParam>();

@@ -402,11 +402,16 @@ TEST_F(ListTest, RangesAlgorithmsAndViewsTakeIt) {
   EXPECT_EQ(L.erase(Found)->key, 3) << "what ranges::find gives, erase takes";
   EXPECT_EQ(std::ranges::count_if(L, [](const Item &I) { return I.key > 2; }), 2);
   std::ranges::reverse(L);
-  auto Keys = L | std::views::transform(Key);
-  EXPECT_TRUE(std::ranges::equal(Keys, std::vector<int>{3, 2, 5}));
-  EXPECT_EQ(*std::ranges::max_element(Keys), 5);
+  EXPECT_TRUE(std::ranges::equal(L, std::vector<int>{3, 2, 5}, {}, Key));
+  EXPECT_EQ(std::ranges::max_element(L, {}, Key)->key, 5);
   const listlib::list<Item> &Read = L;
-  EXPECT_EQ(std::ranges::distance(Read | std::views::reverse), 3);
+  EXPECT_EQ(std::ranges::distance(Read), 3);
+  // clang 14 with libstdc++ 12 takes no view of a container held by
+  // reference, std::list's included.
+#if !defined(__clang__) || __clang_major__ >= 15
+  EXPECT_TRUE(std::ranges::equal(Read | std::views::reverse | std::views::transform(Key),
+                                 std::vector<int>{5, 2, 3}));
+#endif
 #if defined(__cpp_lib_three_way_comparison) && defined(__cpp_lib_concepts)
   EXPECT_TRUE((listlib::list<int>{1, 2} <=> listlib::list<int>{1, 3}) < 0);
   EXPECT_TRUE((listlib::list<int>{1, 2} <=> listlib::list<int>{1}) > 0);
