@@ -383,27 +383,22 @@ template <class T> std::vector<Operation<T>> Operations() {
   return All;
 }
 
-template <class T> class ListModel : public ::testing::Test {};
-using Elements = ::testing::Types<int, Named, Boxed>;
-struct ElementName {
-  template <class T> static std::string GetName(int) {
-    return std::is_same_v<T, int> ? "int" : std::is_same_v<T, Named> ? "Named" : "Boxed";
-  }
-};
-TYPED_TEST_SUITE(ListModel, Elements, ElementName);
-
-TYPED_TEST(ListModel, DoesWhatStdListDoesStepForStep) {
-  const std::vector<Operation<TypeParam>> Table = Operations<TypeParam>();
-  State<TypeParam> St;
+template <class T> void RunTheModel() {
+  const std::vector<Operation<T>> Table = Operations<T>();
+  State<T> St;
   for (int Step = 0; Step < 4000; Step++) {
     // The table starts with the four that add; they come up more often,
     // so that the lists grow long enough to be worth comparing.
     const int Index = St.Below(3) == 0 ? St.Below(4) : St.Below(Table.size());
-    const Operation<TypeParam> &Op = Table[static_cast<std::size_t>(Index)];
+    const Operation<T> &Op = Table[static_cast<std::size_t>(Index)];
     ASSERT_TRUE(Op.Run(St)) << "step " << Step << ": " << Op.Name;
     ASSERT_TRUE(Same(St.Model, St.Subject)) << "after step " << Step << ": " << Op.Name;
     ASSERT_TRUE(Same(St.OtherModel, St.OtherSubject)) << "after step " << Step << ": " << Op.Name;
   }
 }
+
+TEST(ListModel, OfIntDoesWhatStdListDoesStepForStep) { RunTheModel<int>(); }
+TEST(ListModel, OfAStructWithAStringDoesWhatStdListDoesStepForStep) { RunTheModel<Named>(); }
+TEST(ListModel, OfAMoveOnlyTDoesWhatStdListDoesStepForStep) { RunTheModel<Boxed>(); }
 
 } // namespace
