@@ -272,14 +272,15 @@ TEST_F(ListTest, AFailedAddLeavesAMovedArgumentWhole) {
   for (long Failing : {0L, 1L}) {
     listlib::list<std::unique_ptr<int>> L;
     auto Value = std::make_unique<int>(7);
+    // NOLINTBEGIN(bugprone-use-after-move): a failed add does not move from it
     llcheck::FailAllocation(Failing);
     EXPECT_THROW(L.push_back(std::move(Value)), std::bad_alloc);
     llcheck::FailAllocation(Failing);
-    EXPECT_THROW(L.emplace(L.begin(), std::move(Value)),
-                 std::bad_alloc); // NOLINT(bugprone-use-after-move)
+    EXPECT_THROW(L.emplace(L.begin(), std::move(Value)), std::bad_alloc);
     llcheck::FailNoAllocation();
-    ASSERT_NE(Value, nullptr); // NOLINT(bugprone-use-after-move): not moved, by contract
+    ASSERT_NE(Value, nullptr);
     EXPECT_EQ(*Value, 7);
+    // NOLINTEND(bugprone-use-after-move)
     EXPECT_TRUE(L.empty());
   }
 }
@@ -413,8 +414,8 @@ TEST_F(ListTest, RangesAlgorithmsAndViewsTakeIt) {
                                  std::vector<int>{5, 2, 3}));
 #endif
 #if defined(__cpp_lib_three_way_comparison) && defined(__cpp_lib_concepts)
-  EXPECT_TRUE((listlib::list<int>{1, 2} <=> listlib::list<int>{1, 3}) < 0);
-  EXPECT_TRUE((listlib::list<int>{1, 2} <=> listlib::list<int>{1}) > 0);
+  EXPECT_TRUE(std::is_lt(listlib::list<int>{1, 2} <=> listlib::list<int>{1, 3}));
+  EXPECT_TRUE(std::is_gt(listlib::list<int>{1, 2} <=> listlib::list<int>{1}));
 #endif
 }
 #endif

@@ -59,8 +59,7 @@
 
 #ifdef LISTLIB_HEAP_SEAM
 /* The heap seam of the tests' build of the library (see detail::alloc_block). */
-extern "C" void *LLHeap_Alloc(size_t Size);
-extern "C" void LLHeap_Free(void *Block);
+#include "heap.h"
 #endif
 
 namespace listlib {
@@ -223,6 +222,10 @@ inline void release_block(void *block) noexcept {
 #endif
 }
 
+/* T itself, where T must be given and cannot be deduced. */
+template <class T> struct given { using type = T; };
+template <class T> using given_t = typename given<T>::type;
+
 /* Frees a contents block as the list would. */
 struct free_block {
   void operator()(void *block) const noexcept { release_block(block); }
@@ -298,17 +301,18 @@ template <class T, class... Args> T *push_front(unique_list &list, Args &&...arg
   return detail::add_made<T>(LLNode_AddAtHead, list.get(), std::forward<Args>(args)...);
 }
 /* The same with a braced list, push_back<T>(list, {...}): the T is made at
-** the caller, then moved into the block. */
-template <class T> T *push_back(LListPtr list, T &&value) {
+** the caller, then moved into the block.  T is always given, never
+** deduced, so value is a T &&. */
+template <class T> T *push_back(LListPtr list, detail::given_t<T> &&value) {
   return detail::add_made<T>(LLNode_AddAtTail, list, std::move(value));
 }
-template <class T> T *push_back(unique_list &list, T &&value) {
+template <class T> T *push_back(unique_list &list, detail::given_t<T> &&value) {
   return detail::add_made<T>(LLNode_AddAtTail, list.get(), std::move(value));
 }
-template <class T> T *push_front(LListPtr list, T &&value) {
+template <class T> T *push_front(LListPtr list, detail::given_t<T> &&value) {
   return detail::add_made<T>(LLNode_AddAtHead, list, std::move(value));
 }
-template <class T> T *push_front(unique_list &list, T &&value) {
+template <class T> T *push_front(unique_list &list, detail::given_t<T> &&value) {
   return detail::add_made<T>(LLNode_AddAtHead, list.get(), std::move(value));
 }
 
