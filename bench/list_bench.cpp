@@ -148,11 +148,8 @@ template <class List> using FrontFront = FillDrain<List, false, false>;
 template <class List> using BackFront = FillDrain<List, true, false>;
 
 void Configure(benchmark::internal::Benchmark *Case) {
-  Case->UseManualTime()
-      ->Repetitions(10)
-      ->MinTime(0.1)
-      ->ReportAggregatesOnly(true)
-      ->Unit(benchmark::kMicrosecond);
+  Case->UseManualTime()->Repetitions(10)->MinTime(0.1)->ReportAggregatesOnly(true)->Unit(
+      benchmark::kMicrosecond);
 }
 
 BENCHMARK(SideBySide<BackBack>)->Name("push_back, pop_back: 10000")->Apply(Configure);

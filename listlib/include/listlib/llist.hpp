@@ -19,6 +19,11 @@
 **                              a T made in place in a malloc block and added
 **                              at the tail or the head.
 **   listlib::erase(L, it)      LLNode_DelNode on the node it stands on.
+**   listlib::find_contents_if<T>(L, p)
+**                              find_if as an iterator that erase takes.
+**   listlib::list<T>           an owning, typed container over one list,
+**                              with std::list's interface; its comment
+**                              below says what it adds to the C routines.
 **
 ** Each takes a plain LListPtr or a unique_list; those that change the list
 ** (push_back, push_front, erase, sort) do not take a const unique_list, as
@@ -118,8 +123,7 @@ public:
   contents_iterator(LListPtr list, LLNodePtr node) noexcept : list_(list), node_(node) {}
   /* An iterator to T converts to one to const T, as std::list's does. */
   template <class U, std::enable_if_t<std::is_same_v<const U, T> && !std::is_same_v<U, T>, int> = 0>
-  contents_iterator(
-      const contents_iterator<U> &other) noexcept // NOLINT(google-explicit-constructor)
+  contents_iterator(const contents_iterator<U> &other) noexcept
       : list_(other.list_), node_(other.node_) {}
 
   T &operator*() const noexcept { return *operator->(); }
