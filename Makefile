@@ -60,9 +60,10 @@ test-release:
 # measures the library, and the tool, as that build type, that compiler
 # and, with CHECKED, the checked build compile them; each such build has a
 # folder of its own, build-bench/ being the release build by the default
-# compiler.  After ll_bench (given BENCH_ARGS) it runs each executable
-# script bench/*.sh, in name order, with the full path of that build's
-# lltest as its one argument; the first that fails stops the run.
+# compiler.  After ll_bench and ll_list_bench (both given BENCH_ARGS) it
+# runs each executable script bench/*.sh, in name order, with the full path
+# of that build's lltest as its one argument; the first that fails stops
+# the run.
 BUILD_TYPE ?= Release
 CHECKED ?= OFF
 given = $(filter command line environment,$(origin $(1)))
@@ -74,6 +75,7 @@ bench:
 	  $(if $(call given,CXX),-DCMAKE_CXX_COMPILER=$(CXX)) $(if $(call given,CC),-DCMAKE_C_COMPILER=$(CC)) >/dev/null
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	./$(BENCH_DIR)/bench/ll_bench $(BENCH_ARGS)
+	./$(BENCH_DIR)/bench/ll_list_bench $(BENCH_ARGS)
 	@for script in bench/*.sh; do \
 	  [ -e "$$script" ] || continue; \
 	  echo "$$script $(abspath $(BENCH_DIR))/lltest"; \

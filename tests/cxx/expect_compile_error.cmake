@@ -1,14 +1,17 @@
 # cmake -P script: compiling SOURCE must fail, and say what it must.
 #
 #   cmake -DCOMPILER=<c++> -DSOURCE=<file> -DINCLUDE=<dir> -DSTANDARD=<17|14...>
-#         -DEXPECT=<regex> [-DDIAGNOSTICS=<n>] -P expect_compile_error.cmake
+#         -DEXPECT=<regex> [-DDIAGNOSTICS=<n>] [-DFLAGS=<flags>]
+#         -P expect_compile_error.cmake
 #
-# The compiler only checks the syntax, so that the test stays fast.  The
-# output must match EXPECT; with DIAGNOSTICS, it must hold exactly that
-# many errors and warnings, so that the one wanted is not buried.
+# The compiler only checks the syntax, so that the test stays fast; FLAGS,
+# separated by blanks, are added to its command.  The output must match
+# EXPECT; with DIAGNOSTICS, it must hold exactly that many errors and
+# warnings, so that the one wanted is not buried.
 cmake_minimum_required(VERSION 3.25)
+separate_arguments(flags UNIX_COMMAND "${FLAGS}")
 execute_process(
-  COMMAND ${COMPILER} -std=c++${STANDARD} -fsyntax-only -I${INCLUDE} ${SOURCE}
+  COMMAND ${COMPILER} -std=c++${STANDARD} -fsyntax-only ${flags} -I${INCLUDE} ${SOURCE}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(status EQUAL 0)
   message(FATAL_ERROR "${SOURCE} compiled at C++${STANDARD}, but must be refused")

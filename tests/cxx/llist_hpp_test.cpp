@@ -140,6 +140,18 @@ TEST(Push, MakesTheContentsInPlaceAtEitherEnd) {
   EXPECT_EQ(listlib::push_front<Summed>(Sums, 2, 3)->sum, 5);
 }
 
+TEST(Push, TakesABracedList) {
+  listlib::unique_list List = listlib::unique_list::create();
+  EXPECT_EQ(listlib::push_back<Item>(List, {2, 7})->id, 7);
+  EXPECT_EQ(listlib::push_front<Item>(List.get(), {1, 8})->key, 1);
+  const Item *Zero = listlib::push_front<Item>(List, {});
+  EXPECT_EQ(Zero, List->LListPtrHead->LLNodePtrContents);
+  EXPECT_EQ(Keys(List.get()), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(Ids(List.get()), (std::vector<int>{0, 8, 7}));
+  EXPECT_EQ(listlib::push_back<Item>(static_cast<LListPtr>(nullptr), {1, 1}), nullptr);
+  EXPECT_STREQ(LL_Err.Msg, "NULL List Pointer");
+}
+
 // When the library refuses the add, the block is freed (the leak checker
 // of the sanitizer build sees to that) and the library's report stands.
 TEST(Push, ARefusedAddGivesNullAndTheLibrarysReport) {
@@ -380,6 +392,29 @@ TEST(FindIf, ReturnsTheFirstMatchingNodeOrNull) {
             nullptr);
   EXPECT_EQ(LL_Err.Msg, nullptr) << "no match is no error";
   EXPECT_STREQ(LL_Err.Routine, "LLNode_FindData");
+}
+
+static_assert(std::is_same_v<decltype(listlib::find_contents_if<Item>(
+                                 std::declval<const listlib::unique_list &>(),
+                                 std::declval<bool (*)(const Item &)>())),
+                             listlib::contents_iterator<const Item>>,
+              "a list held const is found in as const");
+
+TEST(FindContentsIf, GivesTheIteratorThatEraseTakesOrTheEnd) {
+  listlib::unique_list List = WithKeys({2, 7, 7, 9});
+  auto Range = listlib::contents<Item>(List);
+  int Wanted = 7;
+  auto Match = [&Wanted](const Item &Each) { return Each.key == Wanted; };
+  It Found = listlib::find_contents_if<Item>(List, Match);
+  EXPECT_EQ(Found.node(), LLNode_FindSub(List.get(), 2)) << "the one closer to the head";
+  EXPECT_EQ(listlib::erase(List, Found)->key, 7);
+  EXPECT_EQ(Ids(List.get()), (std::vector<int>{0, 2, 3}));
+
+  Wanted = 8;
+  EXPECT_EQ(listlib::find_contents_if<Item>(List.get(), Match), Range.end());
+  EXPECT_EQ(LL_Err.Msg, nullptr) << "no match is no error";
+  EXPECT_EQ(listlib::find_contents_if<Item>(static_cast<LListPtr>(nullptr), Match), It());
+  EXPECT_STREQ(LL_Err.Msg, "NULL List Pointer");
 }
 
 TEST(FindIf, RefusalsAreReportedAsByTheCRoutine) {

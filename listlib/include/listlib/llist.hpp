@@ -19,6 +19,11 @@
 **                              a T made in place in a malloc block and added
 **                              at the tail or the head.
 **   listlib::erase(L, it)      LLNode_DelNode on the node it stands on.
+**   listlib::find_contents_if<T>(L, p)
+**                              find_if as an iterator that erase takes.
+**   listlib::list<T>           an owning, typed container over one list,
+**                              with std::list's interface; its comment
+**                              below says what it adds to the C routines.
 **
 ** Each takes a plain LListPtr or a unique_list; those that change the list
 ** (push_back, push_front, erase, sort) do not take a const unique_list, as
@@ -41,18 +46,27 @@
 #error "<listlib/llist.hpp> needs C++17 or later (-std=c++17); <listlib/llist.h> alone does not"
 #else
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #if __cplusplus >= 202002L
+#include <compare>
 #include <ranges>
 #endif
 
 #include "llist.h"
+
+#ifdef LISTLIB_HEAP_SEAM
+/* The heap seam of the tests' build of the library (see detail::alloc_block). */
+#include "heap.h"
+#endif
 
 namespace listlib {
 
@@ -108,6 +122,10 @@ public:
 
   contents_iterator() noexcept = default;
   contents_iterator(LListPtr list, LLNodePtr node) noexcept : list_(list), node_(node) {}
+  /* An iterator to T converts to one to const T, as std::list's does. */
+  template <class U, std::enable_if_t<std::is_same_v<const U, T> && !std::is_same_v<U, T>, int> = 0>
+  contents_iterator(const contents_iterator<U> &other) noexcept
+      : list_(other.list_), node_(other.node_) {}
 
   T &operator*() const noexcept { return *operator->(); }
   T *operator->() const noexcept { return static_cast<T *>(node_->LLNodePtrContents); }
@@ -141,6 +159,7 @@ public:
   }
 
 private:
+  template <class> friend class contents_iterator;
   LListPtr list_ = nullptr;
   LLNodePtr node_ = nullptr;
 };
@@ -189,13 +208,41 @@ template <class T> void contents(const unique_list &&list) = delete;
 
 namespace detail {
 
+/* Contents blocks come from malloc, since the C routines free them with
+** free().  The project's own tests build the library with its heap seam
+** (LISTLIB_HEAP_SEAM); there the layer's blocks go through the same seam
+** as the library's nodes, so that a test can fail any of them. */
+inline void *alloc_block(std::size_t size) noexcept {
+#ifdef LISTLIB_HEAP_SEAM
+  return LLHeap_Alloc(size);
+#else
+  return std::malloc(size);
+#endif
+}
+inline void release_block(void *block) noexcept {
+#ifdef LISTLIB_HEAP_SEAM
+  LLHeap_Free(block);
+#else
+  std::free(block);
+#endif
+}
+
+/* T itself, where T must be given and cannot be deduced. */
+template <class T> struct given { using type = T; };
+template <class T> using given_t = typename given<T>::type;
+
 /* Frees a contents block as the list would. */
 struct free_block {
-  void operator()(void *block) const noexcept { std::free(block); }
+  void operator()(void *block) const noexcept { release_block(block); }
 };
 
 /* A T made from args in block: T(args...) where T has such a constructor,
-** else T{args...}, so that aggregates are made alike at C++17 and C++20. */
+** else T{args...}, so that aggregates are made alike at C++17 and C++20.
+** Fields that args leave out are value-initialised, as a C++20 T(args...)
+** does, without a warning from here: a caller who wants the warning about
+** an aggregate writes the braces itself, and gets it at its own line. */
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 template <class T, class... Args> T *construct(void *block, Args &&...args) {
   if constexpr (std::is_constructible_v<T, Args...>) {
     return ::new (block) T(std::forward<Args>(args)...);
@@ -203,6 +250,7 @@ template <class T, class... Args> T *construct(void *block, Args &&...args) {
     return ::new (block) T{std::forward<Args>(args)...};
   }
 }
+#pragma GCC diagnostic pop
 
 /* No block for the contents: no routine of the library ran, so Routine is
 ** the table's empty row, the one that stands for no routine. */
@@ -221,7 +269,7 @@ T *add_made(void (*add)(LListPtr, VoidPtr), LListPtr list, Args &&...args) {
                 "no destructor, so T must be trivially destructible");
   static_assert(alignof(T) <= alignof(std::max_align_t),
                 "listlib::push_back, push_front: malloc() cannot give T the alignment it needs");
-  std::unique_ptr<void, free_block> block(std::malloc(sizeof(T)));
+  std::unique_ptr<void, free_block> block(alloc_block(sizeof(T)));
   if (block == nullptr) {
     report_no_block();
     return nullptr;
@@ -256,6 +304,21 @@ template <class T, class... Args> T *push_front(LListPtr list, Args &&...args) {
 }
 template <class T, class... Args> T *push_front(unique_list &list, Args &&...args) {
   return detail::add_made<T>(LLNode_AddAtHead, list.get(), std::forward<Args>(args)...);
+}
+/* The same with a braced list, push_back<T>(list, {...}): the T is made at
+** the caller, then moved into the block.  T is always given, never
+** deduced, so value is a T &&. */
+template <class T> T *push_back(LListPtr list, detail::given_t<T> &&value) {
+  return detail::add_made<T>(LLNode_AddAtTail, list, std::move(value));
+}
+template <class T> T *push_back(unique_list &list, detail::given_t<T> &&value) {
+  return detail::add_made<T>(LLNode_AddAtTail, list.get(), std::move(value));
+}
+template <class T> T *push_front(LListPtr list, detail::given_t<T> &&value) {
+  return detail::add_made<T>(LLNode_AddAtHead, list, std::move(value));
+}
+template <class T> T *push_front(unique_list &list, detail::given_t<T> &&value) {
+  return detail::add_made<T>(LLNode_AddAtHead, list.get(), std::move(value));
 }
 
 /* LLNode_DelNode on the node that at stands on, which frees it with its
@@ -314,6 +377,458 @@ template <class T, class Pred> LLNodePtr find_if(LListPtr list, Pred &&pred) {
 template <class T, class Pred> LLNodePtr find_if(const unique_list &list, Pred &&pred) {
   return listlib::find_if<T>(list.get(), std::forward<Pred>(pred));
 }
+
+/* LLNode_FindData with pred(const T &contents), as an iterator that erase
+** takes: the first match, or the end when none matches or the call is
+** refused (LL_Err tells which).  Through a const unique_list it is an
+** iterator to const T. */
+template <class T, class Pred> contents_iterator<T> find_contents_if(LListPtr list, Pred &&pred) {
+  return contents_iterator<T>(list, listlib::find_if<T>(list, std::forward<Pred>(pred)));
+}
+template <class T, class Pred>
+contents_iterator<T> find_contents_if(unique_list &list, Pred &&pred) {
+  return listlib::find_contents_if<T>(list.get(), std::forward<Pred>(pred));
+}
+template <class T, class Pred>
+contents_iterator<const T> find_contents_if(const unique_list &list, Pred &&pred) {
+  return listlib::find_contents_if<T>(list.get(), std::forward<Pred>(pred));
+}
+template <class T, class Pred>
+void find_contents_if(const unique_list &&list, Pred &&pred) = delete;
+
+namespace detail {
+
+/* A new C list for a list<T>: std::bad_alloc when there is no room. */
+inline LListPtr create_list() {
+  LListPtr made = LList_Create();
+  if (made == nullptr) {
+    throw std::bad_alloc();
+  }
+  return made;
+}
+
+template <class It>
+using if_input_iterator =
+    std::enable_if_t<std::is_convertible_v<typename std::iterator_traits<It>::iterator_category,
+                                           std::input_iterator_tag>,
+                     int>;
+
+#if defined(__cpp_lib_three_way_comparison) && defined(__cpp_lib_concepts)
+/* a <=> b where T has it, else an order built from <, as std::list
+** compares its elements. */
+struct synth_three_way {
+  template <class T> auto operator()(const T &a, const T &b) const {
+    if constexpr (std::three_way_comparable<T>) {
+      return a <=> b;
+    } else {
+      return a < b   ? std::weak_ordering::less
+             : b < a ? std::weak_ordering::greater
+                     : std::weak_ordering::equivalent;
+    }
+  }
+};
+#endif
+
+} // namespace detail
+
+/*
+** listlib::list<T>: one C list, owned, holding T.  It has std::list's
+** interface and meanings wherever the C list can give them; see the
+** README's table.  Each element is a T in a block of malloc, the node's
+** contents; the list runs T's destructor before the C routine frees the
+** block, on every path that removes an element.
+**
+** A failed allocation throws std::bad_alloc, growing past max_size()
+** (32767) throws std::length_error; then, and when T's constructor
+** throws, an operation on one element leaves the list as it was, and one
+** on many (a copy, an insert of many, resize) undoes what it had done.
+** LL_Err is left as the C routines left it.  The callables given to
+** sort, remove_if and unique are called with const T &; the one given to
+** sort must not throw, since it is called from inside the C library (an
+** exception there ends the program).
+**
+** get() gives the C list, for C code that reads or reorders it.  C
+** routines that delete (LLNode_DelNode, LLNode_DelHead, LLNode_DelTail,
+** Stack_Pop, Que_Pop, LList_Delete) must not be used on it unless T is
+** trivially destructible: they free blocks without running destructors.
+** adopt and release, which hand the list between C and C++, exist only
+** for such T.  A list moved from or released holds no C list (get() is
+** null) until something is added to it.
+*/
+template <class T> class list {
+  static_assert(std::is_object_v<T> && !std::is_const_v<T> && !std::is_volatile_v<T> &&
+                    !std::is_array_v<T>,
+                "listlib::list<T>: T must be an object type, not const, volatile or an array");
+  static_assert(alignof(T) <= alignof(std::max_align_t),
+                "listlib::list<T>: malloc() cannot give T the alignment it needs");
+
+public:
+  using value_type = T;
+  using size_type = std::size_t;
+  using difference_type = std::ptrdiff_t;
+  using reference = T &;
+  using const_reference = const T &;
+  using pointer = T *;
+  using const_pointer = const T *;
+  using iterator = contents_iterator<T>;
+  using const_iterator = contents_iterator<const T>;
+  using reverse_iterator = std::reverse_iterator<iterator>;
+  using const_reverse_iterator = std::reverse_iterator<const_iterator>;
+
+  list() : list_(detail::create_list()) {}
+  list(size_type count, const T &value) : list() { insert(cend(), count, value); }
+  explicit list(size_type count) : list() { resize(count); }
+  template <class InputIt, detail::if_input_iterator<InputIt> = 0>
+  list(InputIt first, InputIt last) : list() {
+    insert(cend(), first, last);
+  }
+  list(std::initializer_list<T> init) : list(init.begin(), init.end()) {}
+  list(const list &other) : list(other.begin(), other.end()) {}
+  list(list &&other) noexcept : list_(std::exchange(other.list_, nullptr)) {}
+  ~list() { drop(); }
+
+  list &operator=(const list &other) {
+    if (this != &other) {
+      list copy(other);
+      swap(copy);
+    }
+    return *this;
+  }
+  list &operator=(list &&other) noexcept {
+    list taken(std::move(other));
+    swap(taken);
+    return *this;
+  }
+  list &operator=(std::initializer_list<T> init) {
+    assign(init);
+    return *this;
+  }
+  void assign(size_type count, const T &value) {
+    list made(count, value);
+    swap(made);
+  }
+  template <class InputIt, detail::if_input_iterator<InputIt> = 0>
+  void assign(InputIt first, InputIt last) {
+    list made(first, last);
+    swap(made);
+  }
+  void assign(std::initializer_list<T> init) { assign(init.begin(), init.end()); }
+
+  /* Take over a C list whose contents are T in blocks of malloc. */
+  static list adopt(LListPtr raw) noexcept {
+    static_assert(std::is_trivially_destructible_v<T>,
+                  "listlib::list<T>::adopt, release: only for a trivially destructible T, "
+                  "since C code frees the contents with free() and runs no destructor");
+    return list(raw, adopt_tag{});
+  }
+  /* Give the C list up, undeleted; the list<T> is left empty. */
+  LListPtr release() noexcept {
+    static_assert(std::is_trivially_destructible_v<T>,
+                  "listlib::list<T>::adopt, release: only for a trivially destructible T, "
+                  "since C code frees the contents with free() and runs no destructor");
+    return std::exchange(list_, nullptr);
+  }
+  LListPtr get() const noexcept { return list_; }
+
+  iterator begin() noexcept { return iterator(list_, head()); }
+  const_iterator begin() const noexcept { return const_iterator(list_, head()); }
+  const_iterator cbegin() const noexcept { return begin(); }
+  iterator end() noexcept { return iterator(list_, nullptr); }
+  const_iterator end() const noexcept { return const_iterator(list_, nullptr); }
+  const_iterator cend() const noexcept { return end(); }
+  reverse_iterator rbegin() noexcept { return reverse_iterator(end()); }
+  const_reverse_iterator rbegin() const noexcept { return const_reverse_iterator(end()); }
+  const_reverse_iterator crbegin() const noexcept { return rbegin(); }
+  reverse_iterator rend() noexcept { return reverse_iterator(begin()); }
+  const_reverse_iterator rend() const noexcept { return const_reverse_iterator(begin()); }
+  const_reverse_iterator crend() const noexcept { return rend(); }
+
+  bool empty() const noexcept { return size() == 0; }
+  /* The list's own count: no walk. */
+  size_type size() const noexcept {
+    return list_ != nullptr ? static_cast<size_type>(list_->LListLength) : 0;
+  }
+  size_type max_size() const noexcept { return LL_MAX_LENGTH; }
+
+  /* The first and the last element; the list must not be empty. */
+  T &front() noexcept { return at(list_->LListPtrHead); }
+  const T &front() const noexcept { return at(list_->LListPtrHead); }
+  T &back() noexcept { return at(list_->LListPtrTail); }
+  const T &back() const noexcept { return at(list_->LListPtrTail); }
+
+  void push_back(const T &value) { emplace_back(value); }
+  void push_back(T &&value) { emplace_back(std::move(value)); }
+  void push_front(const T &value) { emplace_front(value); }
+  void push_front(T &&value) { emplace_front(std::move(value)); }
+  template <class... Args> T &emplace_back(Args &&...args) {
+    return at(link_new(end_of_list, nullptr, std::forward<Args>(args)...));
+  }
+  template <class... Args> T &emplace_front(Args &&...args) {
+    return at(link_new(head_of_list, nullptr, std::forward<Args>(args)...));
+  }
+  /* A new element before pos; gives its iterator. */
+  template <class... Args> iterator emplace(const_iterator pos, Args &&...args) {
+    return iterator(list_, link_new(before_node, pos.node(), std::forward<Args>(args)...));
+  }
+  iterator insert(const_iterator pos, const T &value) { return emplace(pos, value); }
+  iterator insert(const_iterator pos, T &&value) { return emplace(pos, std::move(value)); }
+  /* Many new elements before pos, all or none; gives the first of them,
+  ** or pos when there is none. */
+  iterator insert(const_iterator pos, size_type count, const T &value) {
+    undo_inserts added(*this, pos);
+    for (; count > 0; --count) {
+      added.made(link_new(before_node, pos.node(), value));
+    }
+    return added.keep();
+  }
+  template <class InputIt, detail::if_input_iterator<InputIt> = 0>
+  iterator insert(const_iterator pos, InputIt first, InputIt last) {
+    undo_inserts added(*this, pos);
+    for (; first != last; ++first) {
+      added.made(link_new(before_node, pos.node(), *first));
+    }
+    return added.keep();
+  }
+  iterator insert(const_iterator pos, std::initializer_list<T> init) {
+    return insert(pos, init.begin(), init.end());
+  }
+
+  /* Remove the element at pos (the end is not one); gives the one after. */
+  iterator erase(const_iterator pos) noexcept {
+    LLNodePtr node = pos.node();
+    LLNodePtr next = node->LLNodePtrNext;
+    unlink(node);
+    return iterator(list_, next);
+  }
+  iterator erase(const_iterator first, const_iterator last) noexcept {
+    LLNodePtr node = first.node();
+    while (node != last.node()) {
+      LLNodePtr next = node->LLNodePtrNext;
+      unlink(node);
+      node = next;
+    }
+    return iterator(list_, node);
+  }
+  /* The list must not be empty. */
+  void pop_front() noexcept { unlink(list_->LListPtrHead); }
+  void pop_back() noexcept { unlink(list_->LListPtrTail); }
+  void clear() noexcept { erase(cbegin(), cend()); }
+
+  /* Grow with T() or with copies of value at the tail (all or none), or
+  ** shrink from the tail. */
+  void resize(size_type count) { resize_to(count); }
+  void resize(size_type count, const T &value) { resize_to(count, value); }
+
+  /* Remove every element for which pred is true; gives how many. */
+  template <class Pred> size_type remove_if(Pred pred) {
+    size_type removed = 0;
+    for (LLNodePtr node = head(); node != nullptr;) {
+      LLNodePtr next = node->LLNodePtrNext;
+      if (pred(std::as_const(at(node)))) {
+        unlink(node);
+        ++removed;
+      }
+      node = next;
+    }
+    return removed;
+  }
+  /* Remove every element equal to value, which may be one of them. */
+  size_type remove(const T &value) {
+    LLNodePtr itself = nullptr;
+    const size_type removed = remove_if([&](const T &each) {
+      if (std::addressof(each) == std::addressof(value)) {
+        itself = node_of(each);
+        return false;
+      }
+      return each == value;
+    });
+    if (itself != nullptr) {
+      unlink(itself);
+      return removed + 1;
+    }
+    return removed;
+  }
+  /* Keep the first of each run of equal neighbours; gives how many went. */
+  size_type unique() {
+    return unique([](const T &a, const T &b) { return a == b; });
+  }
+  template <class Equal> size_type unique(Equal equal) {
+    size_type removed = 0;
+    LLNodePtr kept = head();
+    while (kept != nullptr && kept->LLNodePtrNext != nullptr) {
+      LLNodePtr node = kept->LLNodePtrNext;
+      if (equal(std::as_const(at(kept)), std::as_const(at(node)))) {
+        unlink(node);
+        ++removed;
+      } else {
+        kept = node;
+      }
+    }
+    return removed;
+  }
+
+  /* Stable, through LList_Sort: by operator<, or by less(a, b), true when
+  ** a must come before b.  No room for the sort's tree: std::bad_alloc,
+  ** the list unchanged. */
+  void sort() {
+    sort([](const T &a, const T &b) { return a < b; });
+  }
+  template <class Less> void sort(Less less) {
+    if (list_ == nullptr) {
+      return;
+    }
+    listlib::sort<T>(list_, less);
+    if (LL_Err.Msg != nullptr) {
+      throw std::bad_alloc();
+    }
+  }
+  /* Each node promoted to the head in turn: nothing is allocated. */
+  void reverse() noexcept {
+    if (list_ == nullptr || list_->LListPtrHead == nullptr) {
+      return;
+    }
+    for (LLNodePtr node = list_->LListPtrHead->LLNodePtrNext; node != nullptr;) {
+      LLNodePtr next = node->LLNodePtrNext;
+      LLNode_PromoteToHead(list_, node);
+      node = next;
+    }
+  }
+
+  void swap(list &other) noexcept { std::swap(list_, other.list_); }
+  friend void swap(list &a, list &b) noexcept { a.swap(b); }
+
+  friend bool operator==(const list &a, const list &b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+  }
+#if defined(__cpp_lib_three_way_comparison) && defined(__cpp_lib_concepts)
+  friend auto operator<=>(const list &a, const list &b) {
+    return std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end(),
+                                                  detail::synth_three_way{});
+  }
+#else
+  friend bool operator!=(const list &a, const list &b) { return !(a == b); }
+  friend bool operator<(const list &a, const list &b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+  }
+  friend bool operator>(const list &a, const list &b) { return b < a; }
+  friend bool operator<=(const list &a, const list &b) { return !(b < a); }
+  friend bool operator>=(const list &a, const list &b) { return !(a < b); }
+#endif
+
+private:
+  struct adopt_tag {};
+  list(LListPtr raw, adopt_tag) noexcept : list_(raw) {}
+
+  enum where { head_of_list, end_of_list, before_node };
+
+  LLNodePtr head() const noexcept { return list_ != nullptr ? list_->LListPtrHead : nullptr; }
+  static T &at(LLNodePtr node) noexcept { return *static_cast<T *>(node->LLNodePtrContents); }
+  LLNodePtr node_of(const T &element) const noexcept {
+    LLNodePtr node = head();
+    while (static_cast<const void *>(&at(node)) != static_cast<const void *>(&element)) {
+      node = node->LLNodePtrNext;
+    }
+    return node;
+  }
+
+  /* A T made from args in a new block, linked in at the head, at the
+  ** tail, or before node (the tail when node is null); gives its node.
+  ** The block is linked in before T is made, so that nothing can fail
+  ** after args have been moved from; when T's constructor throws, the
+  ** node goes again and the exception passes on. */
+  template <class... Args> LLNodePtr link_new(where place, LLNodePtr node, Args &&...args) {
+    if (list_ == nullptr) {
+      list_ = detail::create_list();
+    }
+    if (size() >= max_size()) {
+      throw std::length_error("listlib::list: a list holds at most 32767 elements");
+    }
+    void *block = detail::alloc_block(sizeof(T));
+    if (block == nullptr) {
+      throw std::bad_alloc();
+    }
+    if (place == head_of_list) {
+      LLNode_AddAtHead(list_, block);
+    } else if (node == nullptr) {
+      LLNode_AddAtTail(list_, block);
+    } else {
+      LLNode_Insert(list_, 0, node, block);
+    }
+    if (LL_Err.Msg != nullptr) {
+      detail::release_block(block);
+      throw std::bad_alloc();
+    }
+    LLNodePtr made = place == head_of_list ? list_->LListPtrHead
+                     : node == nullptr     ? list_->LListPtrTail
+                                           : node->LLNodePtrPrev;
+    try {
+      detail::construct<T>(block, std::forward<Args>(args)...);
+    } catch (...) {
+      LLNode_DelNode(list_, made); // frees the block, which holds no T
+      throw;
+    }
+    return made;
+  }
+
+  void unlink(LLNodePtr node) noexcept {
+    std::destroy_at(&at(node));
+    LLNode_DelNode(list_, node);
+  }
+
+  void drop() noexcept {
+    if (list_ == nullptr) {
+      return;
+    }
+    if constexpr (!std::is_trivially_destructible_v<T>) {
+      for (LLNodePtr node = list_->LListPtrHead; node != nullptr; node = node->LLNodePtrNext) {
+        std::destroy_at(&at(node));
+      }
+    }
+    LList_Delete(list_);
+  }
+
+  template <class... Value> void resize_to(size_type count, const Value &...value) {
+    while (size() > count) {
+      pop_back();
+    }
+    undo_inserts added(*this, cend());
+    while (size() < count) {
+      added.made(link_new(end_of_list, nullptr, value...));
+    }
+    added.keep();
+  }
+
+  /* The elements linked in before pos while it lives are erased again
+  ** when it goes, unless keep() was called: many-element inserts are all
+  ** or nothing. */
+  class undo_inserts {
+  public:
+    undo_inserts(list &owner, const_iterator pos) noexcept : owner_(owner), pos_(pos.node()) {}
+    undo_inserts(const undo_inserts &) = delete;
+    undo_inserts &operator=(const undo_inserts &) = delete;
+    ~undo_inserts() {
+      if (first_ != nullptr) {
+        owner_.erase(const_iterator(owner_.list_, first_), const_iterator(owner_.list_, pos_));
+      }
+    }
+    void made(LLNodePtr node) noexcept {
+      if (first_ == nullptr) {
+        first_ = node;
+      }
+    }
+    iterator keep() noexcept {
+      LLNodePtr first = std::exchange(first_, nullptr);
+      return iterator(owner_.list_, first != nullptr ? first : pos_);
+    }
+
+  private:
+    list &owner_;
+    LLNodePtr pos_;
+    LLNodePtr first_ = nullptr;
+  };
+
+  LListPtr list_;
+};
 
 } // namespace listlib
 
