@@ -11,14 +11,13 @@
 ** ignored.  Once a terminating signal has arrived, a write that blocks is
 ** cut short within a fraction of a second (by a repeating SIGALRM timer,
 ** which is stopped and SIGALRM put back when the device goes) and the
-** output that it could not write is given up: what was written stays.  When standard input is a
-*terminal, key reads switch it to
-** raw mode (no line buffering, no echo, signals kept, a carriage return
-** still read as a line feed, so that Enter is the same line end as on a
-** pipe) and back; the
-** terminal's own mode is put back after every key read, when the device
-** goes, at exit, and before the process stops or quits on a signal.  No
-** mode switch throws away input typed ahead.
+** output that it could not write is given up: what was written stays.
+** When standard input is a terminal, key reads switch it to raw mode (no
+** line buffering, no echo, signals kept, a carriage return still read as
+** a line feed, so that Enter is the same line end as on a pipe) and back;
+** the terminal's own mode is put back after every key read, when the
+** device goes, at exit, and before the process stops or quits on a
+** signal.  No mode switch throws away input typed ahead.
 **
 ** One device at a time: it is the only owner of these signals.
 */
