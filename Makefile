@@ -35,25 +35,30 @@ test: test-needs
 test-needs:
 	@tools/check-test-needs
 
-test-fuzz:
-	@$(STAGE) "fuzz build (clang, libFuzzer, sanitizers)" $(LOGS)/fuzz-build.log \
-	  sh -c 'cmake --preset fuzz && cmake --build --preset fuzz -j $(JOBS)'
-	@$(STAGE) "fuzz corpora replayed" $(LOGS)/fuzz-tests.log ctest --preset fuzz -j $(JOBS)
+# The four test stages, each a build then its tests, written once: a
+# stage NAME builds the preset NAME_preset, shown as NAME_build, then runs
+# its tests, shown as NAME_tests; the logs are NAME-build.log and
+# NAME-tests.log.
+fuzz_preset = fuzz
+fuzz_build = fuzz build (clang, libFuzzer, sanitizers)
+fuzz_tests = fuzz corpora replayed
+asan_preset = asan
+asan_build = sanitizer build (ASan, UBSan)
+asan_tests = sanitizer build's tests
+tsan_preset = tsan
+tsan_build = thread sanitizer build (TSan)
+tsan_tests = thread sanitizer build's tests
+release_preset = test
+release_build = release build
+release_tests = release build's tests
 
-test-asan:
-	@$(STAGE) "sanitizer build (ASan, UBSan)" $(LOGS)/asan-build.log \
-	  sh -c 'cmake --preset asan && cmake --build --preset asan -j $(JOBS)'
-	@$(STAGE) "sanitizer build's tests" $(LOGS)/asan-tests.log ctest --preset asan -j $(JOBS)
-
-test-tsan:
-	@$(STAGE) "thread sanitizer build (TSan)" $(LOGS)/tsan-build.log \
-	  sh -c 'cmake --preset tsan && cmake --build --preset tsan -j $(JOBS)'
-	@$(STAGE) "thread sanitizer build's tests" $(LOGS)/tsan-tests.log ctest --preset tsan -j $(JOBS)
-
-test-release:
-	@$(STAGE) "release build" $(LOGS)/release-build.log \
-	  sh -c 'cmake --preset test && cmake --build --preset test -j $(JOBS)'
-	@$(STAGE) "release build's tests" $(LOGS)/release-tests.log ctest --preset test -j $(JOBS)
+define test_stage
+test-$(1):
+	@$$(STAGE) "$$($(1)_build)" $$(LOGS)/$(1)-build.log \
+	  sh -c 'cmake --preset $$($(1)_preset) && cmake --build --preset $$($(1)_preset) -j $$(JOBS)'
+	@$$(STAGE) "$$($(1)_tests)" $$(LOGS)/$(1)-tests.log ctest --preset $$($(1)_preset) -j $$(JOBS)
+endef
+$(foreach stage,fuzz asan tsan release,$(eval $(call test_stage,$(stage))))
 
 # make bench [BUILD_TYPE=RelWithDebInfo] [CXX=clang++] [CHECKED=ON]
 #            [BENCH_ARGS=--benchmark_filter=sort]

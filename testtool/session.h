@@ -17,9 +17,9 @@
 **
 ** Returns the exit status: 0, or 1 when the transcript could not be
 ** opened or lost text because a write to it failed, or when a read of the
-** input failed (which ends the session as the end of input does).  A session ended by a
-** terminating signal returns as one ended by Exit; the device tells which
-** signal it was.
+** input failed (which ends the session as the end of input does).  A
+** session ended by a terminating signal returns as one ended by Exit; the
+** device tells which signal it was.
 */
 int RunSession(ConsoleDevice *Device);
 

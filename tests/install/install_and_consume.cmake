@@ -16,7 +16,7 @@ set(compilers -G ${GENERATOR} -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPI
 # an install is then an optimised build.
 run("configuring the library"
   ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build ${compilers}
-  -DLL_TESTS=OFF -DLL_TOOL=OFF -DLL_BENCH=OFF -DLL_FUZZ=OFF -DLL_SANITIZE=OFF
+  -DLISTLIB_TESTS=OFF -DLISTLIB_TOOL=OFF -DLISTLIB_BENCH=OFF -DLISTLIB_FUZZ=OFF -DLISTLIB_SANITIZE=OFF
   -DBUILD_SHARED_LIBS=${SHARED})
 file(STRINGS ${WORK_DIR}/build/CMakeCache.txt build_type REGEX "^CMAKE_BUILD_TYPE:")
 if(NOT build_type MATCHES "=Release$")

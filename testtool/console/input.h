@@ -14,10 +14,9 @@
 ** separates words without being part of one.
 **
 ** The end of input, a failed read (told on standard error), or SIGINT,
-** SIGTERM or SIGHUP ends the session: the read that meets it returns its end value, and from then
-*on
-** Con_AtEnd() is true and every further read returns the end value at
-** once.  The caller then shuts down as Exit does.
+** SIGTERM or SIGHUP ends the session: the read that meets it returns its
+** end value, and from then on Con_AtEnd() is true and every further read
+** returns the end value at once.  The caller then shuts down as Exit does.
 **
 ** Console output is flushed before every read, so a prompt is on the
 ** screen before its answer is read.  The state is static: reading needs
