@@ -95,18 +95,21 @@ TEST(Replay, RecordedSessionsReplayTheSame) {
     const char *What;
     std::vector<std::string> Typed;
     MemoryDeviceOptions Options;
+    bool CutShort = false;
   } Cases[] = {
-      {"input ends inside a question", {"xAxEbob"}, {}},
-      {"input ends at a number prompt", {"xAxEbob 7\nxFann"}, {}},
-      {"input ends at a pause", {"xAxEbob 7\n"}, {}},
-      {"a signal at a question", {"xAxEbob 7\nxFann 3\nxT"}, SignalInQuestion},
+      {"input ends inside a question", {"xAxEbob"}, {}, true},
+      {"input ends at a number prompt", {"xAxEbob 7\nxFann"}, {}, true},
+      {"input ends at a pause", {"xAxEbob 7\n"}, {}, true},
+      {"a signal at a question", {"xAxEbob 7\nxFann 3\nxT"}, SignalInQuestion, true},
+      {"a unit separator typed at the menu", {"x\x1f\x1exAxT"}, {}},
       {"keys that are no command, in caret notation and CP437",
        {std::string("x1z\x01\t\x7f^ =\xc3\xa9\xe2\x95\xac\x1b") + "xAxT"},
        {}},
       {"cursor and function keys at the menu", {"x\x1b[A\x1bOPAx\x1b[15~T"}, {}},
       {"a lone ESC typed before the keys of a cursor sequence",
        {"x", "\x1b", "[", "A", "x", "\x1b", "O", "P", "T"},
-       Terminal},
+       Terminal,
+       true},
       {"answers typed ahead, refused and converted",
        {"xAxFann 0 -7 65536 3\nxFann bob 3 65540\nxL3 4 xL9\nxT"},
        {}},
@@ -126,7 +129,10 @@ TEST(Replay, RecordedSessionsReplayTheSame) {
     std::string Run = Recorded(Case.Typed, Case.Options);
     ASSERT_FALSE(Run.empty());
     Replayed Got = Replay(Run);
-    EXPECT_EQ(Got.Report, Same(1, 1) + OneSame);
+    std::string Note = Case.CutShort ? " (cut short at line " +
+                                           std::to_string(LineAt(Run, Run.size() - 1)) + ")"
+                                     : "";
+    EXPECT_EQ(Got.Report, "run 1 at line 1: same" + Note + "\n" + OneSame);
   }
 }
 
@@ -144,50 +150,58 @@ TEST(Replay, AppendedRunsAreCheckedEachAndAChangedOutcomeIsReportedAtItsLine) {
   const std::size_t SecondAt = Before.size() + First.size();
   const std::size_t ThirdAt = SecondAt + Second.size();
   Replayed Got = Replay(File);
-  EXPECT_EQ(Got.Report, Same(1, 2) + "run 2 at line " + std::to_string(LineAt(File, SecondAt)) +
-                            ": differs at line " + std::to_string(LineAt(File, SecondAt + At)) +
-                            ": file has \"│  Number:     6  Name:  cy                    │\", "
-                            "replay wrote \"│  Number:     5  Name:  cy                    │\"\n" +
-                            Same(3, LineAt(File, ThirdAt)) + "3 runs: 2 same, 1 differs\n");
+  const std::size_t Changed = LineAt(File, SecondAt + At);
+  const std::string Lines = std::to_string(Changed - 3) + ",7";
+  EXPECT_EQ(Got.Report,
+            Same(1, 2) + "run 2 at line " + std::to_string(LineAt(File, SecondAt)) +
+                ": differs at line " + std::to_string(Changed) +
+                "\n--- transcript\n+++ replay\n@@ -" + Lines + " +" + Lines +
+                " @@ Enter Selection ───> F = Add Tail\n"
+                " AFTER  Data - count=2 Head = ann                   Tail = cy                  \n"
+                " ┌─[ CURRENT LINKED LIST CONTENTS ]─────────────┐\n"
+                " │  Number:     3  Name:  ann                   │\n"
+                "-│  Number:     6  Name:  cy                    │\n"
+                "+│  Number:     5  Name:  cy                    │\n"
+                " .............................. Key for Menu\n \n \n" +
+                Same(3, LineAt(File, ThirdAt)) + "3 runs: 2 same, 1 differs\n");
   EXPECT_EQ(Got.Counts.Differ, 1U);
 }
 
-// The report shows each side's whole line; where one side has no such
-// line, it reads "(end of run)", and a line cut short says so.
-TEST(Replay, TheReportShowsTheFirstLineThatDiffers) {
+// The diff's edges: a run cut inside its last line, a run that goes on
+// after Exit with a long line of box bytes, shown whole.
+TEST(Replay, TheDiffShowsEachSideToItsLastByte) {
   const std::string Run = Recorded({"xAxEbob 7\nxT"});
-  const std::string Answer = "Enter number to insert \xc4\xc4\xc4> 7\n";
-  std::string Renamed = Run;
-  Renamed.replace(Run.find(Answer) + Answer.find("insert"), 6, "enter");
-  const std::size_t Shown = Run.find(Answer) + Answer.size();
   const std::string Exit = "Enter Selection \xc4\xc4\xc4> T = Exit\n";
   ASSERT_EQ(Run.substr(Run.size() - Exit.size()), Exit);
   const std::size_t ExitLine = LineAt(Run, Run.size() - Exit.size());
+  // Each hunk names the command in force at its first line.
+  const std::string Added = "Enter Selection ───> E = Add Head";
+  std::string Boxes;
+  for (int i = 0; i < 70; i++) {
+    Boxes += "═";
+  }
   const struct {
     const char *What;
     std::string File;
-    std::string Difference;
+    std::size_t First;
+    std::string Hunk;
   } Cases[] = {
-      {"a prompt of other words", Renamed,
-       "at line " + std::to_string(LineAt(Run, Run.find(Answer))) +
-           ": file has \"Enter number to enter ───> 7\", replay wrote \"Enter number to "
-           "insert ───> 7\""},
-      {"the run was cut before the list was shown", Run.substr(0, Shown),
-       "at line " + std::to_string(LineAt(Run, Shown)) +
-           ": file has (end of run), replay wrote \"AFTER  Data - count=1 Head = bob" +
-           std::string(19, ' ') + "Tail = bob" + std::string(17, ' ') + "\""},
-      {"the run was cut inside a line", Run.substr(0, Run.size() - 5),
-       "at line " + std::to_string(ExitLine) +
-           ": file has \"Enter Selection ───> T = \" (no line end), replay wrote \"Enter "
-           "Selection ───> T = Exit\""},
-      {"the run goes on after Exit", Run + "\a\x01 more\n",
-       "at line " + std::to_string(ExitLine + 1) +
-           ": file has \"^G^A more\", replay wrote (end of run)"},
+      {"the run lost its last line end", Run.substr(0, Run.size() - 1), ExitLine,
+       "@@ -" + std::to_string(ExitLine - 3) + ",4 +" + std::to_string(ExitLine - 3) + ",4 @@ " +
+           Added + "\n .............................. Key for Menu\n \n \n"
+           "-Enter Selection ───> T = Exit\n\\ No newline at end of file\n"
+           "+Enter Selection ───> T = Exit\n"},
+      {"the run goes on after Exit", Run + std::string(70, '\xcd') + "\n", ExitLine + 1,
+       "@@ -" + std::to_string(ExitLine - 2) + ",4 +" + std::to_string(ExitLine - 2) +
+           ",3 @@ " + Added + "\n \n \n Enter Selection ───> T = Exit\n-" + Boxes +
+           "\n"},
   };
   for (const auto &Case : Cases) {
     SCOPED_TRACE(Case.What);
-    EXPECT_EQ(Replay(Case.File).Report,
-              "run 1 at line 1: differs " + Case.Difference + "\n1 run: 0 same, 1 differs\n");
+    EXPECT_EQ(Replay(Case.File).Report, "run 1 at line 1: differs at line " +
+                                            std::to_string(Case.First) +
+                                            "\n--- transcript\n+++ replay\n" + Case.Hunk +
+                                            "1 run: 0 same, 1 differs\n");
   }
 }
 

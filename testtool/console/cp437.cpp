@@ -17,3 +17,11 @@ std::size_t Cp437ToUtf8(unsigned char Byte, char Out[3]) {
   Out[2] = static_cast<char>(0x80 | (Character & 0x3F));
   return 3;
 }
+
+std::size_t Cp437TextToUtf8(const char *Text, std::size_t Count, char *Out) {
+  std::size_t Length = 0;
+  for (std::size_t i = 0; i < Count; i++) {
+    Length += Cp437ToUtf8(static_cast<unsigned char>(Text[i]), Out + Length);
+  }
+  return Length;
+}

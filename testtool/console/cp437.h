@@ -133,6 +133,10 @@ constexpr std::size_t Utf8ValidPrefix(const unsigned char *Bytes, std::size_t Co
 ** its length. */
 std::size_t Cp437ToUtf8(unsigned char Byte, char Out[3]);
 
+/* The UTF-8 form of Count CP437 bytes into Out (room for 3 * Count bytes);
+** returns its length. */
+std::size_t Cp437TextToUtf8(const char *Text, std::size_t Count, char *Out);
+
 /* ---- Compile-time conversion of source literals. */
 
 /* A string literal as a template argument: its UTF-8 bytes with the

@@ -39,7 +39,7 @@ void Con_AttachOutput(ConsoleDevice *Device) { State.Device = Device; }
 void Con_DetachOutput() { State.Device = nullptr; }
 
 void Con_VPrintf(const char *Format, va_list Args) {
-  if (State.Device != nullptr) {
+  if (State.Device != nullptr && State.Device->WantsConsole()) {
     FormatText(WriteConsoleText, Format, Args);
   }
 }
