@@ -259,12 +259,10 @@ TEST_F(ShellTest, AReplayStaysWithinItsMemoryBound) {
                        "for i in $(seq 32); do cat chunk chunk chunk chunk; done > part\n"
                        "(ulimit -v 65536; for i in $(seq 4); do cat part; done |"
                        " \"$LLTEST\" --replay -q -); echo \"status $?\"\n"
-                       "stat -c %s part\n");
-  ASSERT_EQ(Run.Out.substr(0, Run.Out.find("status")),
-            "4096 runs: 4096 same, 0 differ\n")
-      << Err();
-  const std::string Size = Run.Out.substr(Run.Out.find('\n', Run.Out.find("status")) + 1);
-  EXPECT_GT(4 * std::stoull(Size), 4ULL * 64 * 1024 * 1024 / 4) << "the input outgrows the bound";
+                       "echo $(( $(stat -c %s part) * 4 / 65536 / 1024 ))\n");
+  // The input is more than twice the bound, so a replay that kept it would
+  // run out of room.
+  EXPECT_EQ(Run.Out, "16384 runs: 16384 same, 0 differ\nstatus 0\n2\n") << Err();
 }
 #endif
 

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "llist.h"
-#include "replay/grow_block.h"
 #include "replay/replay_device.h"
 #include "replay/run_compare.h"
 #include "replay/run_input.h"
@@ -19,47 +18,6 @@ namespace {
 /* The most lines of one run's diff. */
 constexpr std::size_t MostDiffLines = 1000;
 
-/* What the replay of one run found. */
-struct RunOutcomeType {
-  std::size_t Number = 0;
-  std::uint64_t Line = 0;
-  bool Same = true;
-  std::uint64_t FirstDifference = 0;
-  bool CutShort = false;
-  std::uint64_t LastLine = 0;
-  std::uint64_t PointerSize = 0; /* the run's, when it is not this build's */
-  std::string_view Diff;
-};
-using RunOutcome = RunOutcomeType;
-
-/* The line where the byte before End stands, for a run of LineEnds line
-** ends from Start on line Line. */
-std::uint64_t LastLineOf(FileWindow &Window, std::uint64_t Start, std::uint64_t End,
-                         std::uint64_t Line, std::uint64_t LineEnds) {
-  bool EndsAtLineEnd = End > Start && LineEnds > 0 && Window.Have(End) && *Window.At(End - 1) == '\n';
-  return Line + LineEnds - (EndsAtLineEnd ? 1 : 0);
-}
-
-void AppendNumber(GrowBlock &Into, std::uint64_t Number, bool &Fine) {
-  char Digits[24];
-  int Length = std::snprintf(Digits, sizeof Digits, "%" PRIu64, Number);
-  Fine = Into.Append(Digits, static_cast<std::size_t>(Length)) && Fine;
-}
-
-/* Each line of Text to Put, prefixed. */
-template <class PutType> void PutLines(std::string_view Text, std::string_view Prefix, PutType Put) {
-  GrowBlock Line;
-  while (!Text.empty()) {
-    std::size_t End = Text.find('\n');
-    std::size_t Take = End == std::string_view::npos ? Text.size() : End + 1;
-    Line.Size = 0;
-    if (Line.Append(Prefix) && Line.Append(Text.substr(0, Take))) {
-      Put(Line.View());
-    }
-    Text.remove_prefix(Take);
-  }
-}
-
 } // namespace
 
 std::size_t ReplayReport::Replay(ByteReader Reader, const char *Name, bool NameEachRun,
@@ -69,7 +27,6 @@ std::size_t ReplayReport::Replay(ByteReader Reader, const char *Name, bool NameE
   std::uint64_t LinesPassed = 0;
   std::uint64_t Start = FindRunStart(Window, 0, LinesPassed);
   std::uint64_t Line = 1 + LinesPassed;
-  auto PutText = [this](std::string_view Text) { Put(Text.data(), Text.size()); };
   while (Start < Window.End() && Window.Error() == 0) {
     Runs++;
     std::uint64_t Size = 0;
@@ -121,69 +78,10 @@ std::size_t ReplayReport::Replay(ByteReader Reader, const char *Name, bool NameE
       Outcome.Same = !Compare.Diff().Differs();
       Outcome.FirstDifference = Compare.Diff().FirstDifferentLine();
       Outcome.CutShort = Input.UsedUp();
-      Outcome.LastLine = LastLineOf(Window, Start, End, Line, LineEnds);
+      Outcome.LastLine = Line + LineEnds - (Compare.EndsAtLineEnd() ? 1 : 0);
       Outcome.PointerSize = SizeDiffers ? Size : 0;
       Outcome.Diff = Compare.Diff().Text();
-      /* The outcome made, it is reported. */
-      Totals.Runs++;
-      (Outcome.Same ? Totals.Same : Totals.Differ)++;
-      if (Options.Tap && !Begun) {
-        PutText("TAP version 13\n");
-      }
-      Begun = true;
-      bool Shown = !Options.Quiet || !Outcome.Same;
-      bool Fine = true;
-      GrowBlock Text;
-      if (Options.Tap) {
-        Fine = Text.Append(Outcome.Same ? "ok " : "not ok ");
-        AppendNumber(Text, ++Points, Fine);
-        Fine = Text.Append(" - ") && Text.Append(Name) && Text.Append(" ") && Fine;
-      } else if (NameEachRun) {
-        Fine = Text.Append(Name) && Text.Append(": ");
-      }
-      Fine = Text.Append("run ") && Fine;
-      AppendNumber(Text, Outcome.Number, Fine);
-      Fine = Text.Append(" at line ") && Fine;
-      AppendNumber(Text, Outcome.Line, Fine);
-      if (!Options.Tap) {
-        Fine = Text.Append(Outcome.Same ? ": same" : ": differs at line ") && Fine;
-        if (!Outcome.Same) {
-          AppendNumber(Text, Outcome.FirstDifference, Fine);
-        }
-      }
-      const char *Open = " (";
-      auto Note = [&](std::string_view Said) {
-        Fine = Text.Append(Open) && Text.Append(Said) && Fine;
-        Open = "; ";
-      };
-      if (Outcome.CutShort) {
-        Note("cut short at line ");
-        AppendNumber(Text, Outcome.LastLine, Fine);
-      }
-      if (Outcome.PointerSize != 0) {
-        Note("pointer size ");
-        AppendNumber(Text, Outcome.PointerSize, Fine);
-        Fine = Text.Append(" in ") && Text.Append(Name) && Text.Append(", ") && Fine;
-        AppendNumber(Text, sizeof(LLNodePtr), Fine);
-        Fine = Text.Append(" here") && Fine;
-      }
-      if (Window.ReadCrlf()) {
-        Note("CRLF line ends read as LF");
-      }
-      if (Window.ReadUtf8()) {
-        Note("read as UTF-8");
-      }
-      Fine = Text.Append(Open[0] == ';' ? ")\n" : "\n") && Fine;
-      if (!Fine) {
-        Error = ENOMEM;
-        return Runs;
-      }
-      if (Shown) {
-        PutText(Text.View());
-      }
-      if (!Options.Quiet) {
-        PutLines(Outcome.Diff, Options.Tap ? "# " : "", PutText);
-      }
+      Report(Outcome, Window, Name, NameEachRun);
     }
     Line += LineEnds;
     Start = FindRunStart(Window, End, LinesPassed = 0);
@@ -195,45 +93,116 @@ std::size_t ReplayReport::Replay(ByteReader Reader, const char *Name, bool NameE
   return Runs;
 }
 
+void ReplayReport::PutNumber(std::uint64_t Number) {
+  char Digits[24];
+  int Length = std::snprintf(Digits, sizeof Digits, "%" PRIu64, Number);
+  Put(std::string_view(Digits, static_cast<std::size_t>(Length)));
+}
+
+void ReplayReport::Begin() {
+  if (Options.Tap && !Begun) {
+    Put("TAP version 13\n");
+  }
+  Begun = true;
+}
+
+/* A run's line, its notes, and its diff unless quiet. */
+void ReplayReport::Report(const RunOutcome &Outcome, const FileWindow &Window, const char *Name,
+                          bool NameEachRun) {
+  Totals.Runs++;
+  (Outcome.Same ? Totals.Same : Totals.Differ)++;
+  Begin();
+  if (Options.Quiet && Outcome.Same) {
+    return;
+  }
+  if (Options.Tap) {
+    Put(Outcome.Same ? "ok " : "not ok ");
+    PutNumber(++Points);
+    Put(" - ");
+    Put(Name);
+    Put(" ");
+  } else if (NameEachRun) {
+    Put(Name);
+    Put(": ");
+  }
+  Put("run ");
+  PutNumber(Outcome.Number);
+  Put(" at line ");
+  PutNumber(Outcome.Line);
+  if (!Options.Tap) {
+    Put(Outcome.Same ? ": same" : ": differs at line ");
+    if (!Outcome.Same) {
+      PutNumber(Outcome.FirstDifference);
+    }
+  }
+  const char *Open = " (";
+  auto Note = [&](std::string_view Said) {
+    Put(Open);
+    Put(Said);
+    Open = "; ";
+  };
+  if (Outcome.CutShort) {
+    Note("cut short at line ");
+    PutNumber(Outcome.LastLine);
+  }
+  if (Outcome.PointerSize != 0) {
+    Note("pointer size ");
+    PutNumber(Outcome.PointerSize);
+    Put(" in ");
+    Put(Name);
+    Put(", ");
+    PutNumber(sizeof(LLNodePtr));
+    Put(" here");
+  }
+  if (Window.ReadCrlf()) {
+    Note("CRLF line ends read as LF");
+  }
+  if (Window.ReadUtf8()) {
+    Note("read as UTF-8");
+  }
+  Put(Open[0] == ';' ? ")\n" : "\n");
+  for (std::string_view Diff = Outcome.Diff; !Diff.empty();) {
+    std::size_t End = Diff.find('\n');
+    std::size_t Take = End == std::string_view::npos ? Diff.size() : End + 1;
+    if (Options.Tap) {
+      Put("# ");
+    }
+    Put(Diff.substr(0, Take));
+    Diff.remove_prefix(Take);
+  }
+}
+
 void ReplayReport::Unreadable(const char *Name, const char *Why) {
   if (!Options.Tap || Options.Work == ReplayWork::Input) {
     return;
   }
-  if (!Begun) {
-    Put("TAP version 13\n", 15);
-    Begun = true;
-  }
-  GrowBlock Text;
-  bool Fine = Text.Append("not ok ");
-  AppendNumber(Text, ++Points, Fine);
-  Fine = Text.Append(" - ") && Text.Append(Name) && Text.Append(": ") && Text.Append(Why) &&
-         Text.Append("\n") && Fine;
-  if (Fine) {
-    Put(Text.Data, Text.Size);
-  }
+  Begin();
+  Put("not ok ");
+  PutNumber(++Points);
+  Put(" - ");
+  Put(Name);
+  Put(": ");
+  Put(Why);
+  Put("\n");
 }
 
 void ReplayReport::Finish() {
   if (!Begun || Options.Work == ReplayWork::Input) {
     return;
   }
-  GrowBlock Text;
-  bool Fine = Options.Tap ? Text.Append("# ") : true;
-  AppendNumber(Text, Totals.Runs, Fine);
-  Fine = Text.Append(Totals.Runs == 1 ? " run: " : " runs: ") && Fine;
-  AppendNumber(Text, Totals.Same, Fine);
-  Fine = Text.Append(" same, ") && Fine;
-  AppendNumber(Text, Totals.Differ, Fine);
-  Fine = Text.Append(Totals.Differ == 1 ? " differs\n" : " differ\n") && Fine;
   if (Options.Tap) {
-    Put(Text.Data, Text.Size);
-    Text.Size = 0;
-    Fine = Text.Append("1..") && Fine;
-    AppendNumber(Text, Points, Fine);
-    Fine = Text.Append("\n") && Fine;
+    Put("# ");
   }
-  if (Fine) {
-    Put(Text.Data, Text.Size);
+  PutNumber(Totals.Runs);
+  Put(Totals.Runs == 1 ? " run: " : " runs: ");
+  PutNumber(Totals.Same);
+  Put(" same, ");
+  PutNumber(Totals.Differ);
+  Put(Totals.Differ == 1 ? " differs\n" : " differ\n");
+  if (Options.Tap) {
+    Put("1..");
+    PutNumber(Points);
+    Put("\n");
   }
 }
 

@@ -25,6 +25,8 @@
 #define TESTTOOL_REPLAY_REPLAY_H
 
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 #include "replay/file_window.h"
 
@@ -56,7 +58,20 @@ struct ReplayOptionsType {
 };
 using ReplayOptions = ReplayOptionsType;
 
-/* One report over one or more files. */
+/* What the replay of one run found. */
+struct RunOutcomeType {
+  std::size_t Number = 0;
+  std::uint64_t Line = 0;
+  bool Same = true;
+  std::uint64_t FirstDifference = 0;
+  bool CutShort = false;
+  std::uint64_t LastLine = 0;
+  std::uint64_t PointerSize = 0; /* the run's, when it is not this build's */
+  std::string_view Diff;
+};
+using RunOutcome = RunOutcomeType;
+
+/* One report over one or more files; nothing in it needs the heap. */
 class ReplayReport {
 public:
   ReplayReport(const ReplayOptions &With, ReplaySink To) : Options(With), Sink(To) {}
@@ -73,7 +88,11 @@ public:
   const ReplayCounts &Counts() const { return Totals; }
 
 private:
-  void Put(const char *Bytes, std::size_t Count) { Sink.Write(Sink.Context, Bytes, Count); }
+  void Put(std::string_view Text) { Sink.Write(Sink.Context, Text.data(), Text.size()); }
+  void PutNumber(std::uint64_t Number);
+  void Begin();
+  void Report(const RunOutcome &Outcome, const FileWindow &Window, const char *Name,
+              bool NameEachRun);
 
   ReplayOptions Options;
   ReplaySink Sink;

@@ -36,6 +36,7 @@ bool RunCompare::NextLine(LineSpan &Line) {
     return false;
   }
   Ends += Line.LineEnd ? 1 : 0;
+  LastHadEnd = Line.LineEnd;
   return true;
 }
 

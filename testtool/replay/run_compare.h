@@ -43,6 +43,7 @@ public:
   /* Once finished: where the run ends, and the line ends it holds. */
   std::uint64_t RunEnd() const { return Lines.RunEnd(); }
   std::uint64_t LineEnds() const { return Ends; }
+  bool EndsAtLineEnd() const { return LastHadEnd; }
 
 private:
   bool NextLine(LineSpan &Line);
@@ -54,6 +55,7 @@ private:
   bool Ahead = false; /* a line read that begins the next piece */
   LineSpan AheadLine;
   std::uint64_t Ends = 0;
+  bool LastHadEnd = false;
   std::uint64_t PieceStart;
   std::size_t Pieces = 0;
   bool SizeDiffers;
