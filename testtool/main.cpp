@@ -166,8 +166,8 @@ int main(int argc, char **argv) {
       Command.Tap = true;
     } else if (Is(Argument, "--run") || Is(Argument, "--write")) {
       if (i + 1 == argc) {
-        return Refuse("lltest: ", Argument, Is(Argument, "--run") ? " needs a run number\n"
-                                                                 : " needs a file\n");
+        return Refuse("lltest: ", Argument,
+                      Is(Argument, "--run") ? " needs a run number\n" : " needs a file\n");
       }
       if (Is(Argument, "--write")) {
         Command.Write = argv[++i];

@@ -46,14 +46,15 @@ protected:
     fs::remove_all(Folder, Ignored);
   }
 
-  ShellRun Shell(const std::string &Script) {
+  // Name, when given, is the script's NAME.
+  ShellRun Shell(const std::string &Script, const std::string &Name = "") {
     const fs::path ScriptFile = Folder / "script.sh";
     std::ofstream(ScriptFile) << "set -u\nLLTEST='" LLTEST_PATH "'\nSESSIONS='" E2E_SESSIONS_DIR
-                                 "'\ncd '"
-                              << Folder.string() << "'\n"
+                                 "'\nexport NAME=$(cat <<'END_OF_NAME'\n"
+                              << Name << "\nEND_OF_NAME\n)\ncd '" << Folder.string() << "'\n"
                               << Script << "\n";
-    const std::string Command = "bash '" + ScriptFile.string() + "' 2>'" +
-                                (Folder / "err").string() + "'";
+    const std::string Command =
+        "bash '" + ScriptFile.string() + "' 2>'" + (Folder / "err").string() + "'";
     ShellRun Run;
     FILE *Pipe = popen(Command.c_str(), "r");
     if (Pipe == nullptr) {
@@ -95,7 +96,8 @@ TEST_F(ShellTest, TheDiffOfAChangedRunPatchesItBackToTheReplaysText) {
     const char *Change; // a Python expression over the bytes b
   } Cases[] = {
       {"a changed count", "b.replace(b'count=2', b'count=9', 1)"},
-      {"a removed record line", "(lambda i: b[:i] + b[b.index(b'\\n', i + 1):])(b.index(b'\\n\\xb3  Number:'))"},
+      {"a removed record line",
+       "(lambda i: b[:i] + b[b.index(b'\\n', i + 1):])(b.index(b'\\n\\xb3  Number:'))"},
       {"an added line", "b.replace(b'List is EMPTY\\n', b'List is EMPTY\\nan added line\\n', 1)"},
       {"the first selection record", "b.replace(b'A = CreateList', b'A = Create', 1)"},
       {"the last line", "b[:-5] + b'Quit\\n'"},
@@ -104,18 +106,17 @@ TEST_F(ShellTest, TheDiffOfAChangedRunPatchesItBackToTheReplaysText) {
   };
   for (const auto &Case : Cases) {
     SCOPED_TRACE(Case.What);
-    ShellRun Run = Shell(std::string("cp \"$SESSIONS/add_insert_sort.transcript\" runs\n"
-                                     "python3 -c \"import sys; b = open('runs', 'rb').read(); "
-                                     "open('changed', 'wb').write(") +
-                         Case.Change +
-                         ")\"\n"
+    ShellRun Run = Shell("cp \"$SESSIONS/add_insert_sort.transcript\" runs\n"
+                         "python3 -c \"import os; b = open('runs', 'rb').read(); "
+                         "open('changed', 'wb').write(eval(os.environ['NAME']))\"\n"
                          "\"$LLTEST\" --replay changed > report; echo \"status $?\"\n"
                          "sed -n '2,/^1 run: /p' report | sed '$d' > diff\n"
                          "iconv -f CP437 -t UTF-8 changed > changed.utf8\n"
                          "iconv -f CP437 -t UTF-8 runs > runs.utf8\n"
                          "patch -s -o patched changed.utf8 diff && cmp patched runs.utf8 "
                          "&& echo patched\n"
-                         "head -c 300 report\n");
+                         "head -c 300 report\n",
+                         Case.Change);
     EXPECT_EQ(Run.Out.substr(0, Run.Out.find('\n')), "status 1") << Run.Out << Err();
     EXPECT_NE(Run.Out.find("patched\n"), std::string::npos) << Run.Out << Err();
   }
@@ -126,15 +127,14 @@ TEST_F(ShellTest, TheDiffOfAChangedRunPatchesItBackToTheReplaysText) {
 TEST_F(ShellTest, InputPipedBackReproducesEachGoldenRun) {
   for (const std::string &Name : GoldenNames()) {
     SCOPED_TRACE(Name);
-    ShellRun Run = Shell("rm -rf w && mkdir w && cd w\n"
-                         "golden=\"$SESSIONS/" +
-                         Name +
-                         ".transcript\"; before=\"$SESSIONS/" + Name +
-                         ".before\"\n"
-                         "skip=0; run=1\n"
-                         "if [ -e \"$before\" ]; then skip=$(stat -c %s \"$before\"); run=2; fi\n"
-                         "\"$LLTEST\" --input --run $run \"$golden\" | \"$LLTEST\" >/dev/null\n"
-                         "tail -c +$((skip + 1)) \"$golden\" | cmp - TOLMARK && echo same\n");
+    ShellRun Run =
+        Shell("rm -rf w && mkdir w && cd w\n"
+              "golden=\"$SESSIONS/$NAME.transcript\"; before=\"$SESSIONS/$NAME.before\"\n"
+              "skip=0; run=1\n"
+              "if [ -e \"$before\" ]; then skip=$(stat -c %s \"$before\"); run=2; fi\n"
+              "\"$LLTEST\" --input --run $run \"$golden\" | \"$LLTEST\" >/dev/null\n"
+              "tail -c +$((skip + 1)) \"$golden\" | cmp - TOLMARK && echo same\n",
+              Name);
     EXPECT_EQ(Run.Out, "same\n") << Err();
   }
 }
@@ -168,19 +168,21 @@ TEST_F(ShellTest, WriteReplacesTheFileOnlyWhenAllWentWell) {
 TEST_F(ShellTest, CrlfAndUtf8CopiesReplayAsTheOriginal) {
   for (const std::string &Name : GoldenNames()) {
     SCOPED_TRACE(Name);
-    ShellRun Run = Shell("cp \"$SESSIONS/" + Name +
-                         ".transcript\" runs\n"
-                         "\"$LLTEST\" --replay runs > plain; echo \"status $?\"\n"
-                         "sed 's/$/\\r/' runs > crlf; iconv -f CP437 -t UTF-8 runs > utf8\n"
-                         "\"$LLTEST\" --replay crlf | sed 's/ (CRLF line ends read as LF)//;"
-                         " s/; CRLF line ends read as LF//; s/^--- crlf/--- runs/' > a; echo \"status $?\"\n"
-                         "\"$LLTEST\" --replay utf8 | sed 's/ (read as UTF-8)//;"
-                         " s/; read as UTF-8//; s/^--- utf8/--- runs/' > b\n"
-                         "cmp plain a && cmp plain b && echo alike\n"
-                         "grep -c 'CRLF line ends read as LF' < <(\"$LLTEST\" --replay crlf)\n");
-    std::string Status = Name == "no_list_keys" ? "status 1\n" : "status 0\n";
-    std::string Runs = Name == "no_list_keys" ? "2\n" : "1\n";
-    EXPECT_EQ(Run.Out, Status + "status 0\nalike\n" + Runs) << Err();
+    ShellRun Run =
+        Shell("cp \"$SESSIONS/$NAME.transcript\" runs\n"
+              "\"$LLTEST\" --replay runs > plain; echo \"status $?\"\n"
+              "sed 's/$/\\r/' runs > crlf; iconv -f CP437 -t UTF-8 runs > utf8\n"
+              "\"$LLTEST\" --replay crlf | sed 's/ (CRLF line ends read as LF)//;"
+              " s/; CRLF line ends read as LF//; s/^--- crlf/--- runs/' > a; echo \"status $?\"\n"
+              "\"$LLTEST\" --replay utf8 | sed 's/ (read as UTF-8)//;"
+              " s/; read as UTF-8//; s/^--- utf8/--- runs/' > b\n"
+              "cmp plain a && cmp plain b && echo alike\n"
+              "grep -c 'CRLF line ends read as LF' < <(\"$LLTEST\" --replay crlf)\n",
+              Name);
+    // The golden with a run left by hand differs, and has two runs.
+    EXPECT_EQ(Run.Out, Name == "no_list_keys" ? "status 1\nstatus 0\nalike\n2\n"
+                                              : "status 0\nstatus 0\nalike\n1\n")
+        << Err();
   }
 }
 

@@ -129,10 +129,13 @@ TEST(Replay, RecordedSessionsReplayTheSame) {
     std::string Run = Recorded(Case.Typed, Case.Options);
     ASSERT_FALSE(Run.empty());
     Replayed Got = Replay(Run);
-    std::string Note = Case.CutShort ? " (cut short at line " +
-                                           std::to_string(LineAt(Run, Run.size() - 1)) + ")"
-                                     : "";
-    EXPECT_EQ(Got.Report, "run 1 at line 1: same" + Note + "\n" + OneSame);
+    std::string Expected = "run 1 at line 1: same";
+    if (Case.CutShort) {
+      Expected.append(" (cut short at line ")
+          .append(std::to_string(LineAt(Run, Run.size() - 1)))
+          .append(")");
+    }
+    EXPECT_EQ(Got.Report, Expected + "\n" + OneSame);
   }
 }
 
@@ -188,20 +191,19 @@ TEST(Replay, TheDiffShowsEachSideToItsLastByte) {
   } Cases[] = {
       {"the run lost its last line end", Run.substr(0, Run.size() - 1), ExitLine,
        "@@ -" + std::to_string(ExitLine - 3) + ",4 +" + std::to_string(ExitLine - 3) + ",4 @@ " +
-           Added + "\n .............................. Key for Menu\n \n \n"
+           Added +
+           "\n .............................. Key for Menu\n \n \n"
            "-Enter Selection ───> T = Exit\n\\ No newline at end of file\n"
            "+Enter Selection ───> T = Exit\n"},
       {"the run goes on after Exit", Run + std::string(70, '\xcd') + "\n", ExitLine + 1,
-       "@@ -" + std::to_string(ExitLine - 2) + ",4 +" + std::to_string(ExitLine - 2) +
-           ",3 @@ " + Added + "\n \n \n Enter Selection ───> T = Exit\n-" + Boxes +
-           "\n"},
+       "@@ -" + std::to_string(ExitLine - 2) + ",4 +" + std::to_string(ExitLine - 2) + ",3 @@ " +
+           Added + "\n \n \n Enter Selection ───> T = Exit\n-" + Boxes + "\n"},
   };
   for (const auto &Case : Cases) {
     SCOPED_TRACE(Case.What);
-    EXPECT_EQ(Replay(Case.File).Report, "run 1 at line 1: differs at line " +
-                                            std::to_string(Case.First) +
-                                            "\n--- transcript\n+++ replay\n" + Case.Hunk +
-                                            "1 run: 0 same, 1 differs\n");
+    EXPECT_EQ(Replay(Case.File).Report,
+              "run 1 at line 1: differs at line " + std::to_string(Case.First) +
+                  "\n--- transcript\n+++ replay\n" + Case.Hunk + "1 run: 0 same, 1 differs\n");
   }
 }
 

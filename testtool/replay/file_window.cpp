@@ -1,8 +1,8 @@
 #include "replay/file_window.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -24,7 +24,8 @@ FileWindow::~FileWindow() { std::free(Bytes); }
 /* Room for one more piece at the end of Bytes: what is released goes
 ** first, then the block doubles, up to the bound. */
 bool FileWindow::MakeRoom() {
-  std::size_t Released = Keep > Base ? static_cast<std::size_t>(std::min<std::uint64_t>(Keep - Base, Given)) : 0;
+  std::size_t Released =
+      Keep > Base ? static_cast<std::size_t>(std::min<std::uint64_t>(Keep - Base, Given)) : 0;
   if (Released > 0 && (Room - Raw < ReadPiece || Released >= Room / 2)) {
     std::memmove(Bytes, Bytes + Released, Raw - Released);
     Base += Released;

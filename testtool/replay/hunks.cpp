@@ -20,8 +20,7 @@ bool AppendUtf8(GrowBlock &Into, std::string_view Text) {
 
 /* A hunk's range as diff writes it: "start,count", the count left out when
 ** it is 1, and an empty range named by the line before it. */
-void AppendRange(GrowBlock &Into, char Mark, std::uint64_t Start, std::uint64_t Count,
-                 bool &Fine) {
+void AppendRange(GrowBlock &Into, char Mark, std::uint64_t Start, std::uint64_t Count, bool &Fine) {
   char Text[64];
   int Length = 0;
   if (Count == 1) {

@@ -61,7 +61,7 @@ public:
 
 private:
   struct HeldLineType {
-    GrowBlock Shown;     /* the line as a context line of the diff */
+    GrowBlock Shown; /* the line as a context line of the diff */
     std::size_t Lines = 0;
     GrowBlock Selection; /* the selection record in force at it */
   };

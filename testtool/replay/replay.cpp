@@ -31,7 +31,7 @@ std::size_t ReplayReport::Replay(ByteReader Reader, const char *Name, bool NameE
     Runs++;
     std::uint64_t Size = 0;
     RunOpensAt(Window, Start, Size);
-    std::uint64_t End = Start;
+    std::uint64_t End; /* where the run ends, set by each way below */
     std::uint64_t LineEnds = 0;
     if (Options.OnlyRun != 0 && Runs != Options.OnlyRun) {
       RunCursor Skip(Window, Start);
@@ -58,8 +58,7 @@ std::size_t ReplayReport::Replay(ByteReader Reader, const char *Name, bool NameE
     } else {
       bool SizeDiffers = Size != sizeof(LLNodePtr);
       RunInput Input(Window, Start);
-      RunCompare Compare(Window, Start, Line, Name, SizeDiffers,
-                         Options.Quiet ? 0 : MostDiffLines);
+      RunCompare Compare(Window, Start, Line, Name, SizeDiffers, Options.Quiet ? 0 : MostDiffLines);
       ReplayDevice Device(Window, Input, Compare, Options.Written);
       RunSession(&Device);
       Compare.Finish();

@@ -51,9 +51,9 @@ enum class ReplayWork {
 
 struct ReplayOptionsType {
   ReplayWork Work = ReplayWork::Check;
-  bool Quiet = false;         /* only the lines of runs that differ, no diff */
-  bool Tap = false;           /* the report in TAP version 13 */
-  std::size_t OnlyRun = 0;    /* from 1; 0 for every run */
+  bool Quiet = false;                   /* only the lines of runs that differ, no diff */
+  bool Tap = false;                     /* the report in TAP version 13 */
+  std::size_t OnlyRun = 0;              /* from 1; 0 for every run */
   ReplaySink Written{nullptr, nullptr}; /* the replay's transcript, or the input */
 };
 using ReplayOptions = ReplayOptionsType;

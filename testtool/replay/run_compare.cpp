@@ -73,8 +73,7 @@ std::size_t RunCompare::ComparePiece(std::string_view Replay) {
     if (Substitute && i == SizeLineIndex) {
       return DiffLine{LocalSizeLine(), Spans[i].LineEnd};
     }
-    return DiffLine{std::string_view(Window.At(Spans[i].Start), Spans[i].Length),
-                    Spans[i].LineEnd};
+    return DiffLine{std::string_view(Window.At(Spans[i].Start), Spans[i].Length), Spans[i].LineEnd};
   };
   if (!Substitute && To - From == Replay.size() &&
       (Replay.empty() || std::memcmp(Window.At(From), Replay.data(), Replay.size()) == 0)) {

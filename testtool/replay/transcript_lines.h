@@ -36,7 +36,8 @@ using LineSpan = LineSpanType;
 ** so its last line may lack a line end, or at the end of the data. */
 class RunCursor {
 public:
-  RunCursor(FileWindow &Over, std::uint64_t RunStart) : Window(Over), At(RunStart), Start(RunStart) {}
+  RunCursor(FileWindow &Over, std::uint64_t RunStart)
+      : Window(Over), At(RunStart), Start(RunStart) {}
 
   /* The next line; false once the run has no line left. */
   bool Next(LineSpan &Line);
