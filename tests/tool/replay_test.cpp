@@ -135,7 +135,8 @@ TEST(Replay, RecordedSessionsReplayTheSame) {
           .append(std::to_string(LineAt(Run, Run.size() - 1)))
           .append(")");
     }
-    EXPECT_EQ(Got.Report, Expected + "\n" + OneSame);
+    Expected.append("\n").append(OneSame);
+    EXPECT_EQ(Got.Report, Expected);
   }
 }
 
