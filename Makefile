@@ -71,6 +71,9 @@ bench:
 	  $(if $(call given,CXX),-DCMAKE_CXX_COMPILER=$(CXX)) $(if $(call given,CC),-DCMAKE_C_COMPILER=$(CC)) >/dev/null
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	./$(BENCH_DIR)/bench/ll_bench $(BENCH_ARGS)
+	@# The replay's memory and speed on a large transcript (bench/replay_speed.py).
+	@cmake --preset release >/dev/null && cmake --build --preset release -j $(JOBS) --target lltest
+	bench/replay_speed.py build/lltest $(BENCH_DIR)/replay
 
 # Run each libFuzzer target for FUZZ_SECONDS from the committed seeds; what
 # it finds goes to build-fuzz/corpus-*, crashes to build-fuzz/.
