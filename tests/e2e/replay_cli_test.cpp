@@ -243,6 +243,21 @@ TEST_F(ShellTest, FifosFullDisksAndClosedOutputs) {
   EXPECT_EQ(Err(), "lltest: cannot write the report: No space left on device\n");
 }
 
+// Each run's line is out as soon as the run is checked, while the replay
+// still waits for the bytes of the next one.
+TEST_F(ShellTest, EachRunsLineIsOutOnceTheRunIsChecked) {
+  ShellRun Run = Shell("cp \"$SESSIONS/finds.transcript\" one\n"
+                       "mkfifo in out\n"
+                       "\"$LLTEST\" --replay in > out & exec 4< out 3> in\n"
+                       "cat one one >&3\n"
+                       "read -r -t 20 first <&4; echo \"$first\"\n"
+                       "cat one >&3; read -r -t 20 second <&4; echo \"$second\"\n"
+                       "exec 3>&-; cat <&4; wait $!; echo \"status $?\"\n");
+  EXPECT_EQ(Run.Out, "run 1 at line 1: same\nrun 2 at line 186: same\nrun 3 at line 371: same\n"
+                     "3 runs: 3 same, 0 differ\nstatus 0\n")
+      << Err();
+}
+
 // Options that print a text win over a replay, and the first of them is
 // the one printed.
 TEST_F(ShellTest, PrintedTextsWinOverAReplay) {

@@ -211,7 +211,13 @@ TEST(Replay, TheDiffShowsEachSideToItsLastByte) {
 TEST(Replay, BytesWithoutARunGiveNoReport) {
   const std::string Run = Recorded({"xAxT"});
   // The opening lines need the pointer size and its line end.
-  const std::string Cases[] = {"", "no run\n", Run.substr(0, Run.find('=') + 1), Run.substr(1)};
+  const std::size_t Size = Run.find('=') + 1;
+  const std::string Cases[] = {"",
+                               "no run\n",
+                               Run.substr(0, Size),
+                               Run.substr(0, Size + 1),
+                               Run.substr(0, Size) + "\n" + Run.substr(Size + 2),
+                               Run.substr(1)};
   for (const std::string &File : Cases) {
     Replayed Got = Replay(File);
     EXPECT_EQ(Got.Counts.Runs, 0U) << File;
