@@ -13,6 +13,7 @@
 
 #include "memory_device.h"
 #include "replay/replay.h"
+#include "replay/transcript_lines.h"
 #include "session.h"
 
 #ifndef E2E_SESSIONS_DIR
@@ -206,6 +207,45 @@ TEST(Replay, TheDiffShowsEachSideToItsLastByte) {
               "run 1 at line 1: differs at line " + std::to_string(Case.First) +
                   "\n--- transcript\n+++ replay\n" + Case.Hunk + "1 run: 0 same, 1 differs\n");
   }
+}
+
+// A run of another pointer size is the same past its pointer-size line,
+// and differs where it differs otherwise.
+TEST(Replay, ARunOfAnotherPointerSizeIsComparedPastThatLine) {
+  const std::string Run = Recorded({"xAxEbob 7\nxT"});
+  const std::string Size = "sizeof LLNodePtr=" + std::to_string(sizeof(void *)) + "\n";
+  std::string Other = Run;
+  Other.replace(Other.find(Size), Size.size(), "sizeof LLNodePtr=4\n");
+  const std::string Note =
+      " (pointer size 4 in transcript, " + std::to_string(sizeof(void *)) + " here)\n";
+  EXPECT_EQ(Replay(Other).Report, "run 1 at line 1: same" + Note + OneSame);
+  std::string Changed = Other;
+  Changed.replace(Changed.find("count=1"), 7, "count=3");
+  EXPECT_EQ(Replay(Changed).Report.substr(0, 37 + Note.size()),
+            "run 1 at line 1: differs at line 15" + Note.substr(0, Note.size() - 1) + "\n--");
+}
+
+// A diff longer than its limit is cut there, with a line that says so.
+TEST(Replay, ALongDiffIsCutAtItsLimit) {
+  std::string Typed = "xA";
+  for (int i = 1; i <= 60; i++) {
+    Typed += "xEn" + std::to_string(i) + " " + std::to_string(i) + "\n";
+  }
+  const std::string Run = Recorded({Typed + "xT"});
+  std::string Unlisted;
+  LineReader Lines(Run);
+  for (std::string_view Line; Lines.Next(Line);) {
+    if (!Line.starts_with("\xb3  Number:")) {
+      Unlisted.append(Line).append("\n");
+    }
+  }
+  const std::string Report = Replay(Unlisted).Report;
+  const std::string Cut = "[diff cut after 1000 lines]\n";
+  ASSERT_NE(Report.find(Cut), std::string::npos);
+  const std::string Diff =
+      Report.substr(Report.find('\n') + 1, Report.find(Cut) - Report.find('\n') - 1);
+  EXPECT_EQ(std::count(Diff.begin(), Diff.end(), '\n'), 1000);
+  EXPECT_EQ(Report.substr(Report.find(Cut) + Cut.size()), "1 run: 0 same, 1 differs\n");
 }
 
 TEST(Replay, BytesWithoutARunGiveNoReport) {
