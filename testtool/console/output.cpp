@@ -9,6 +9,7 @@ namespace {
 
 struct OutputStateType {
   ConsoleDevice *Device;
+  bool Wanted; /* the device keeps console output */
 };
 using OutputState = OutputStateType;
 
@@ -34,12 +35,15 @@ void WriteErrorText(const char *Text) { State.Device->WriteError(Text, std::strl
 
 } // namespace
 
-void Con_AttachOutput(ConsoleDevice *Device) { State.Device = Device; }
+void Con_AttachOutput(ConsoleDevice *Device) {
+  State.Device = Device;
+  State.Wanted = Device->WantsConsole();
+}
 
 void Con_DetachOutput() { State.Device = nullptr; }
 
 void Con_VPrintf(const char *Format, va_list Args) {
-  if (State.Device != nullptr && State.Device->WantsConsole()) {
+  if (State.Device != nullptr && State.Wanted) {
     FormatText(WriteConsoleText, Format, Args);
   }
 }

@@ -55,9 +55,9 @@ void HunkWriter::NoteSelection(const DiffLine &Line) {
 void HunkWriter::Hold(const DiffLine &Line) {
   HeldNewest = (HeldNewest + 1) % Context;
   HeldLineType &Into = Held[HeldNewest];
-  Into.Shown.Size = 0;
-  Into.Lines = 0;
-  Render(Into.Shown, ' ', Line, Into.Lines);
+  Into.Text.Size = 0;
+  OutOfMemory = !Into.Text.Append(Line.Text) || OutOfMemory;
+  Into.LineEnd = Line.LineEnd;
   Into.Selection.Size = 0;
   OutOfMemory = !Into.Selection.Append(Selection.View()) || OutOfMemory;
   HeldCount = HeldCount < Context ? HeldCount + 1 : Context;
@@ -172,13 +172,14 @@ void HunkWriter::Change(char Mark, const DiffLine &Line) {
   if (Lead > 0) {
     std::size_t More = 0;
     for (std::size_t i = Lead; i > 0; i--) {
-      More += HeldAt(i).Lines;
+      More += HeldAt(i).LineEnd ? 1 : 2;
     }
     if (!Fits(More)) {
       return;
     }
     for (std::size_t i = Lead; i > 0; i--) {
-      OutOfMemory = !Body.Append(HeldAt(i).Shown.View()) || OutOfMemory;
+      std::size_t Lines = 0;
+      Render(Body, ' ', DiffLine{HeldAt(i).Text.View(), HeldAt(i).LineEnd}, Lines);
     }
     BodyLines += More;
     HunkFileCount += Lead;

@@ -61,8 +61,8 @@ public:
 
 private:
   struct HeldLineType {
-    GrowBlock Shown; /* the line as a context line of the diff */
-    std::size_t Lines = 0;
+    GrowBlock Text; /* the line's CP437 text */
+    bool LineEnd = true;
     GrowBlock Selection; /* the selection record in force at it */
   };
 
