@@ -281,6 +281,17 @@ TEST_F(ShellTest, AReplayStaysWithinItsMemoryBound) {
   // run out of room.
   EXPECT_EQ(Run.Out, "16384 runs: 16384 same, 0 differ\nstatus 0\n2\n") << Err();
 }
+
+// Endless data that holds no run is read on within the bound until a
+// signal ends the replay, as the tool ends.
+TEST_F(ShellTest, EndlessDataIsReadWithinTheBoundUntilASignal) {
+  ShellRun Run =
+      Shell("for data in /dev/zero /dev/urandom; do\n"
+            "  (ulimit -v 65536; timeout 3 \"$LLTEST\" --replay $data); echo \"status $?\"\n"
+            "done\n");
+  EXPECT_EQ(Run.Out, "status 124\nstatus 124\n") << Err();
+  EXPECT_EQ(Err(), "");
+}
 #endif
 
 } // namespace

@@ -141,7 +141,7 @@ bool FileWindow::Have(std::uint64_t Through) {
   return true;
 }
 
-std::uint64_t FileWindow::Find(char Byte, std::uint64_t From) {
+std::uint64_t FileWindow::Find(char Byte, std::uint64_t From, bool LetGo) {
   for (;;) {
     if (From < End()) {
       const void *Found = std::memchr(At(From), Byte, static_cast<std::size_t>(End() - From));
@@ -149,6 +149,9 @@ std::uint64_t FileWindow::Find(char Byte, std::uint64_t From) {
         return From + static_cast<std::uint64_t>(static_cast<const char *>(Found) - At(From));
       }
       From = End();
+    }
+    if (LetGo) {
+      Release(From);
     }
     if (!Have(From + 1)) {
       return End();

@@ -38,8 +38,9 @@ public:
   ** the pointer is good until the next Have. */
   const char *At(std::uint64_t Offset) const { return Bytes + (Offset - Base); }
   /* The offset of the first Byte at From or after, reading on as needed;
-  ** the offset where the data ends when there is none. */
-  std::uint64_t Find(char Byte, std::uint64_t From);
+  ** the offset where the data ends when there is none.  With LetGo, the
+  ** bytes passed over are released as it reads on. */
+  std::uint64_t Find(char Byte, std::uint64_t From, bool LetGo = false);
   /* The offset where the bytes had so far end. */
   std::uint64_t End() const { return Base + Given; }
   /* The bytes before Offset are no longer needed. */

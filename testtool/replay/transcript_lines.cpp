@@ -42,8 +42,9 @@ bool RunOpensAt(FileWindow &Window, std::uint64_t Offset, std::uint64_t &Size) {
 }
 
 std::uint64_t FindRunStart(FileWindow &Window, std::uint64_t From, std::uint64_t &LinesPassed) {
-  for (std::uint64_t At = Window.Find('\n', From); At < Window.End();
-       At = Window.Find('\n', At + 1)) {
+  /* No run opens before a line end, so what lies before one may go. */
+  for (std::uint64_t At = Window.Find('\n', From, true); At < Window.End();
+       At = Window.Find('\n', At + 1, true)) {
     std::uint64_t Size = 0;
     if (RunOpensAt(Window, At, Size)) {
       return At;
