@@ -52,7 +52,6 @@ public:
   ** in the replay would go). */
   std::uint64_t FirstDifferentLine() const { return FirstDifference; }
   bool Complete() const { return Cut; }
-  bool WasCut() const { return Cut && Limit > 0; }
   /* False once the heap ran out: the diff is then not whole. */
   bool Whole() const { return !OutOfMemory; }
   std::string_view Text() const { return Out.View(); }
