@@ -86,17 +86,20 @@ bench:
 	  echo "$$script $(abspath $(BENCH_DIR))/lltest"; \
 	  "./$$script" "$(abspath $(BENCH_DIR))/lltest" || exit 1; \
 	done
+	@# The replay's memory and speed on a large transcript.
+	bench/replay_speed.py $(abspath $(BENCH_DIR))/lltest $(BENCH_DIR)/replay
 
 # Run each libFuzzer target for FUZZ_SECONDS from the committed seeds; what
 # it finds goes to build-fuzz/corpus-*, crashes to build-fuzz/.
 fuzz:
 	@cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
-	mkdir -p build-fuzz/corpus-list build-fuzz/corpus-session
-	./build-fuzz/fuzz/list_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build-fuzz/ \
-	  build-fuzz/corpus-list fuzz/corpus/list
-	./build-fuzz/fuzz/session_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build-fuzz/ \
-	  build-fuzz/corpus-session fuzz/corpus/session
+	@for target in list session replay; do \
+	  mkdir -p build-fuzz/corpus-$$target && \
+	  echo "./build-fuzz/fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS)" && \
+	  ./build-fuzz/fuzz/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build-fuzz/ \
+	    build-fuzz/corpus-$$target fuzz/corpus/$$target || exit 1; \
+	done
 
 clean:
 	rm -rf build build-test build-asan build-tsan build-fuzz build-bench build-bench-* $(LOGS)

@@ -6,10 +6,8 @@
 #ifndef TESTTOOL_DISPLAY_H
 #define TESTTOOL_DISPLAY_H
 
+#include "console/transcript_format.h"
 #include "llist.h"
-
-/* The words of the Key-for-Menu pause, at start-up and after a command. */
-inline constexpr char PauseText[] = ".............................. Key for Menu";
 
 /* The error left in LL_Err, the list's summary and records (or "List is
 ** EMPTY"), then the pause; at the end of input the pause's line end is

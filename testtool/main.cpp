@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "console/posix_device.h"
@@ -17,7 +18,8 @@
 namespace {
 
 const char Usage[] = "Usage: lltest [--echo]\n"
-                     "       lltest --replay FILE\n"
+                     "       lltest --replay [-q | --tap] [--run N] [--write NEW] FILE...\n"
+                     "       lltest --input [--run N] FILE...\n"
                      "       lltest --help | --version\n"
                      "\n"
                      "Interactive test tool of the list library: a one-key menu of 20 commands\n"
@@ -29,9 +31,20 @@ const char Usage[] = "Usage: lltest [--echo]\n"
                      "Options:\n"
                      "      --echo         show each answer read from a pipe or a file after its\n"
                      "                     question, as a terminal would have shown it\n"
-                     "      --replay FILE  check every run in the transcript FILE again: run\n"
+                     "      --replay       check every run in each transcript FILE again: run\n"
                      "                     its input in memory and compare what it writes\n"
-                     "                     with the run, a line per run; FILE is only read\n"
+                     "                     with the run, a line per run and a unified diff\n"
+                     "                     under each run that differs; FILE is only read,\n"
+                     "                     \"-\" is standard input\n"
+                     "  -q, --quiet        with --replay, only the lines of runs that differ\n"
+                     "                     and the summary\n"
+                     "      --tap          with --replay, the report in TAP version 13\n"
+                     "      --run N        only run N of each FILE, counted from 1\n"
+                     "      --write NEW    with --replay, also write the transcript the replay\n"
+                     "                     made to NEW, replaced only when all went well (NEW\n"
+                     "                     may be FILE itself: the new outcome accepted)\n"
+                     "      --input        write the input of each run to standard output,\n"
+                     "                     ready to pipe into lltest\n"
                      "  -h, --help         show this text and exit\n"
                      "      --version      show the version and exit\n"
                      "\n"
@@ -40,8 +53,9 @@ const char Usage[] = "Usage: lltest [--echo]\n"
                      "     with --replay, every run is the same\n"
                      "  1  TOLMARK could not be opened, a write to it failed, or standard\n"
                      "     input could not be read; with --replay, a run differs\n"
-                     "  2  an argument the tool does not know; with --replay, FILE cannot be\n"
-                     "     read or holds no run, or no FILE is given\n"
+                     "  2  an argument the tool does not know; with --replay or --input, a\n"
+                     "     FILE cannot be read, holds no run or no run N, no FILE is given,\n"
+                     "     or the report or NEW cannot be written\n"
                      "A session ended by SIGINT, SIGTERM or SIGHUP ends as Exit does and then\n"
                      "takes that signal's default course.\n";
 
@@ -96,44 +110,92 @@ bool PrintsText(const char *Argument) {
   return Is(Argument, "--help") || Is(Argument, "-h") || Is(Argument, "--version");
 }
 
+/* A run number from 1, or 0 when Text is none. */
+std::size_t RunNumber(const char *Text) {
+  std::size_t Number = 0;
+  for (const char *At = Text; *At != '\0'; At++) {
+    if (*At < '0' || *At > '9' || Number > (SIZE_MAX - 9) / 10) {
+      return 0;
+    }
+    Number = Number * 10 + static_cast<std::size_t>(*At - '0');
+  }
+  return Number;
+}
+
+int Refuse(const char *First, const char *Argument, const char *Rest) {
+  WriteText(STDERR_FILENO, First);
+  WriteText(STDERR_FILENO, Argument);
+  WriteText(STDERR_FILENO, Rest);
+  WriteText(STDERR_FILENO, TryHelp);
+  return 2;
+}
+
 } // namespace
 
-/* Every argument must be an option the tool knows, --replay with its file.
-** The first of --help and --version says what is printed; else --replay
-** checks a transcript; else a session runs, with --echo showing the
-** answers it reads. */
+/* Every argument must be an option the tool knows, or a FILE of --replay
+** or --input.  The first of --help and --version says what is printed;
+** else --replay or --input works on the files; else a session runs, with
+** --echo showing the answers it reads. */
 int main(int argc, char **argv) {
   OpenClosedStandardDescriptors();
   bool EchoWords = false;
   const char *Print = nullptr;
-  const char *Replay = nullptr;
+  const char *Mode = nullptr;
+  ReplayCommand Command;
+  char **Files = argv + 1; /* the files, gathered in place */
+  int FileCount = 0;
   for (int i = 1; i < argc; i++) {
-    if (Is(argv[i], "--echo")) {
+    const char *Argument = argv[i];
+    if (Is(Argument, "--echo")) {
       EchoWords = true;
-    } else if (PrintsText(argv[i])) {
-      Print = Print == nullptr ? argv[i] : Print;
-    } else if (Is(argv[i], "--replay")) {
-      /* --replay takes the argument after it as its file. */
-      if (++i == argc) {
-        WriteText(STDERR_FILENO, "lltest: --replay needs a file\n");
-        WriteText(STDERR_FILENO, TryHelp);
-        return 2;
+    } else if (PrintsText(Argument)) {
+      Print = Print == nullptr ? Argument : Print;
+    } else if (Is(Argument, "--replay") || Is(Argument, "--input")) {
+      if (Mode != nullptr && !Is(Mode, Argument)) {
+        return Refuse("lltest: --replay and --input do not go together", "", "\n");
       }
-      Replay = Replay == nullptr ? argv[i] : Replay;
+      Mode = Argument;
+      Command.Input = Is(Argument, "--input");
+    } else if (Is(Argument, "-q") || Is(Argument, "--quiet")) {
+      Command.Quiet = true;
+    } else if (Is(Argument, "--tap")) {
+      Command.Tap = true;
+    } else if (Is(Argument, "--run") || Is(Argument, "--write")) {
+      if (i + 1 == argc) {
+        return Refuse("lltest: ", Argument,
+                      Is(Argument, "--run") ? " needs a run number\n" : " needs a file\n");
+      }
+      if (Is(Argument, "--write")) {
+        Command.Write = argv[++i];
+      } else if ((Command.OnlyRun = RunNumber(argv[++i])) == 0) {
+        return Refuse("lltest: --run needs a run number from 1, not '", argv[i], "'\n");
+      }
+    } else if (Argument[0] != '-' || Is(Argument, "-")) {
+      Files[FileCount++] = argv[i];
     } else {
-      WriteText(STDERR_FILENO, "lltest: unknown argument '");
-      WriteText(STDERR_FILENO, argv[i]);
-      WriteText(STDERR_FILENO, "'\n");
-      WriteText(STDERR_FILENO, TryHelp);
-      return 2;
+      return Refuse("lltest: unknown argument '", Argument, "'\n");
     }
+  }
+  if (Mode == nullptr && FileCount > 0) {
+    return Refuse("lltest: unknown argument '", Files[0], "'\n");
   }
   if (Print != nullptr) {
     WriteText(STDOUT_FILENO, Is(Print, "--version") ? "lltest " LISTLIB_VERSION "\n" : Usage);
     return 0;
   }
-  if (Replay != nullptr) {
-    return ReplayFile(Replay);
+  if (Mode == nullptr) {
+    if (Command.Quiet || Command.Tap || Command.OnlyRun != 0 || Command.Write != nullptr) {
+      return Refuse("lltest: -q, --tap, --run and --write go with --replay or --input", "", "\n");
+    }
+    return RunOnConsole(EchoWords);
   }
-  return RunOnConsole(EchoWords);
+  if (FileCount == 0) {
+    return Refuse("lltest: ", Mode, " needs a file\n");
+  }
+  if (Command.Input && (Command.Quiet || Command.Tap || Command.Write != nullptr)) {
+    return Refuse("lltest: -q, --tap and --write go with --replay", "", "\n");
+  }
+  Command.Files = Files;
+  Command.FileCount = FileCount;
+  return ReplayFiles(Command);
 }

@@ -5,6 +5,7 @@
 #include "console/input.h"
 #include "console/output.h"
 #include "console/transcript.h"
+#include "console/transcript_format.h"
 #include "mirror.h"
 
 /* One row per command of the list, so each label stands at its
@@ -17,8 +18,6 @@ const char MenuItem[MenuRows][MenuLabelSize] = {TOOL_COMMANDS(MENU_LABEL)};
 namespace {
 
 constexpr std::size_t EntriesPerRow = 5;
-
-constexpr auto SelectionPrompt = "Enter Selection ───> "_cp437;
 
 bool IsMenuKey(unsigned char Code) { return Code >= 'A' && Code <= 'A' + MenuRows - 1; }
 
@@ -64,15 +63,15 @@ int16_t MenuSelection() {
       return SelectionEnd;
     }
     char Echo[3];
-    Con_KeyText(Typed.Code, Echo);
+    KeyText(Typed.Code, Echo);
     Con_Printf("%s\n", Echo);
     SelectedChar = FoldToUpper(Typed.Code);
     char Shown[3];
-    Con_KeyText(SelectedChar, Shown);
+    KeyText(SelectedChar, Shown);
     /* The two empty lines before a selection record are the transcript's
     ** only. */
-    Log_Printf("\n\n");
-    LogAnswer(SelectionPrompt, "%s = %s", Shown, KeyLabel(SelectedChar));
+    Log_Printf("%s", SelectionGap);
+    LogAnswer(SelectionPrompt, "%s%s%s", Shown, KeyLabelSeparator, KeyLabel(SelectedChar));
   }
   return static_cast<int16_t>(SelectedChar - 'A');
 }

@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "console/console.h"
 #include "console/cp437.h"
+#include "console/transcript_format.h"
 #include "display.h"
 #include "menu.h"
 #include "mirror.h"
@@ -96,9 +97,8 @@ void CommandLoop() {
 void StartUp() {
   Con_ClearScreen();
   /* The three empty lines that open a run are the transcript's only. */
-  Log_Printf("\n\n\n");
-  Mirror("to show if pointers are near (2) or far (4): sizeof LLNodePtr=%d\n",
-         static_cast<int>(sizeof(LLNodePtr)));
+  Log_Printf("%s", RunOpeningLines);
+  Mirror("%s%d\n", PointerSizeText, static_cast<int>(sizeof(LLNodePtr)));
   LList_InitErrMsg();
 }
 

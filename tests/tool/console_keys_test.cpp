@@ -1,8 +1,10 @@
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "console/transcript_format.h"
 #include "console_fixture.h"
 
 namespace {
@@ -151,8 +153,20 @@ TEST(ConsoleKeys, KeyTextShowsControlCharactersInCaretNotation) {
                             {'~', "~"},   {0x80, "\x80"}, {0xFF, "\xFF"}};
   for (const TextCase &Case : Cases) {
     char Text[3] = {'X', 'X', 'X'};
-    Con_KeyText(Case.Code, Text);
+    KeyText(Case.Code, Text);
     EXPECT_STREQ(Text, Case.Text) << "code " << int{Case.Code};
+  }
+}
+
+// What the transcript shows of a key reads back as that key, for every
+// byte, and the caret key itself stays a caret before a label.
+TEST(ConsoleKeys, KeyTextReadsBackAsTheSameKey) {
+  for (int Code = 0; Code < 256; Code++) {
+    char Text[3];
+    KeyText(static_cast<unsigned char>(Code), Text);
+    unsigned char Back = 0;
+    EXPECT_EQ(KeyFromText(std::string(Text) + " = ", Back), std::strlen(Text)) << Code;
+    EXPECT_EQ(Back, Code);
   }
 }
 

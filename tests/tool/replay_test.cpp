@@ -13,6 +13,7 @@
 
 #include "memory_device.h"
 #include "replay/replay.h"
+#include "replay/transcript_lines.h"
 #include "session.h"
 
 #ifndef E2E_SESSIONS_DIR
@@ -95,18 +96,21 @@ TEST(Replay, RecordedSessionsReplayTheSame) {
     const char *What;
     std::vector<std::string> Typed;
     MemoryDeviceOptions Options;
+    bool CutShort = false;
   } Cases[] = {
-      {"input ends inside a question", {"xAxEbob"}, {}},
-      {"input ends at a number prompt", {"xAxEbob 7\nxFann"}, {}},
-      {"input ends at a pause", {"xAxEbob 7\n"}, {}},
-      {"a signal at a question", {"xAxEbob 7\nxFann 3\nxT"}, SignalInQuestion},
+      {"input ends inside a question", {"xAxEbob"}, {}, true},
+      {"input ends at a number prompt", {"xAxEbob 7\nxFann"}, {}, true},
+      {"input ends at a pause", {"xAxEbob 7\n"}, {}, true},
+      {"a signal at a question", {"xAxEbob 7\nxFann 3\nxT"}, SignalInQuestion, true},
+      {"a unit separator typed at the menu", {"x\x1f\x1exAxT"}, {}},
       {"keys that are no command, in caret notation and CP437",
        {std::string("x1z\x01\t\x7f^ =\xc3\xa9\xe2\x95\xac\x1b") + "xAxT"},
        {}},
       {"cursor and function keys at the menu", {"x\x1b[A\x1bOPAx\x1b[15~T"}, {}},
       {"a lone ESC typed before the keys of a cursor sequence",
        {"x", "\x1b", "[", "A", "x", "\x1b", "O", "P", "T"},
-       Terminal},
+       Terminal,
+       true},
       {"answers typed ahead, refused and converted",
        {"xAxFann 0 -7 65536 3\nxFann bob 3 65540\nxL3 4 xL9\nxT"},
        {}},
@@ -126,7 +130,14 @@ TEST(Replay, RecordedSessionsReplayTheSame) {
     std::string Run = Recorded(Case.Typed, Case.Options);
     ASSERT_FALSE(Run.empty());
     Replayed Got = Replay(Run);
-    EXPECT_EQ(Got.Report, Same(1, 1) + OneSame);
+    std::string Expected = "run 1 at line 1: same";
+    if (Case.CutShort) {
+      Expected.append(" (cut short at line ")
+          .append(std::to_string(LineAt(Run, Run.size() - 1)))
+          .append(")");
+    }
+    Expected.append("\n").append(OneSame);
+    EXPECT_EQ(Got.Report, Expected);
   }
 }
 
@@ -144,57 +155,109 @@ TEST(Replay, AppendedRunsAreCheckedEachAndAChangedOutcomeIsReportedAtItsLine) {
   const std::size_t SecondAt = Before.size() + First.size();
   const std::size_t ThirdAt = SecondAt + Second.size();
   Replayed Got = Replay(File);
-  EXPECT_EQ(Got.Report, Same(1, 2) + "run 2 at line " + std::to_string(LineAt(File, SecondAt)) +
-                            ": differs at line " + std::to_string(LineAt(File, SecondAt + At)) +
-                            ": file has \"│  Number:     6  Name:  cy                    │\", "
-                            "replay wrote \"│  Number:     5  Name:  cy                    │\"\n" +
-                            Same(3, LineAt(File, ThirdAt)) + "3 runs: 2 same, 1 differs\n");
+  const std::size_t Changed = LineAt(File, SecondAt + At);
+  const std::string Lines = std::to_string(Changed - 3) + ",7";
+  EXPECT_EQ(Got.Report,
+            Same(1, 2) + "run 2 at line " + std::to_string(LineAt(File, SecondAt)) +
+                ": differs at line " + std::to_string(Changed) +
+                "\n--- transcript\n+++ replay\n@@ -" + Lines + " +" + Lines +
+                " @@ Enter Selection ───> F = Add Tail\n"
+                " AFTER  Data - count=2 Head = ann                   Tail = cy                  \n"
+                " ┌─[ CURRENT LINKED LIST CONTENTS ]─────────────┐\n"
+                " │  Number:     3  Name:  ann                   │\n"
+                "-│  Number:     6  Name:  cy                    │\n"
+                "+│  Number:     5  Name:  cy                    │\n"
+                " .............................. Key for Menu\n \n \n" +
+                Same(3, LineAt(File, ThirdAt)) + "3 runs: 2 same, 1 differs\n");
   EXPECT_EQ(Got.Counts.Differ, 1U);
 }
 
-// The report shows each side's whole line; where one side has no such
-// line, it reads "(end of run)", and a line cut short says so.
-TEST(Replay, TheReportShowsTheFirstLineThatDiffers) {
+// The diff's edges: a run cut inside its last line, a run that goes on
+// after Exit with a long line of box bytes, shown whole.
+TEST(Replay, TheDiffShowsEachSideToItsLastByte) {
   const std::string Run = Recorded({"xAxEbob 7\nxT"});
-  const std::string Answer = "Enter number to insert \xc4\xc4\xc4> 7\n";
-  std::string Renamed = Run;
-  Renamed.replace(Run.find(Answer) + Answer.find("insert"), 6, "enter");
-  const std::size_t Shown = Run.find(Answer) + Answer.size();
   const std::string Exit = "Enter Selection \xc4\xc4\xc4> T = Exit\n";
   ASSERT_EQ(Run.substr(Run.size() - Exit.size()), Exit);
   const std::size_t ExitLine = LineAt(Run, Run.size() - Exit.size());
+  // Each hunk names the command in force at its first line.
+  const std::string Added = "Enter Selection ───> E = Add Head";
+  std::string Boxes;
+  for (int i = 0; i < 70; i++) {
+    Boxes += "═";
+  }
   const struct {
     const char *What;
     std::string File;
-    std::string Difference;
+    std::size_t First;
+    std::string Hunk;
   } Cases[] = {
-      {"a prompt of other words", Renamed,
-       "at line " + std::to_string(LineAt(Run, Run.find(Answer))) +
-           ": file has \"Enter number to enter ───> 7\", replay wrote \"Enter number to "
-           "insert ───> 7\""},
-      {"the run was cut before the list was shown", Run.substr(0, Shown),
-       "at line " + std::to_string(LineAt(Run, Shown)) +
-           ": file has (end of run), replay wrote \"AFTER  Data - count=1 Head = bob" +
-           std::string(19, ' ') + "Tail = bob" + std::string(17, ' ') + "\""},
-      {"the run was cut inside a line", Run.substr(0, Run.size() - 5),
-       "at line " + std::to_string(ExitLine) +
-           ": file has \"Enter Selection ───> T = \" (no line end), replay wrote \"Enter "
-           "Selection ───> T = Exit\""},
-      {"the run goes on after Exit", Run + "\a\x01 more\n",
-       "at line " + std::to_string(ExitLine + 1) +
-           ": file has \"^G^A more\", replay wrote (end of run)"},
+      {"the run lost its last line end", Run.substr(0, Run.size() - 1), ExitLine,
+       "@@ -" + std::to_string(ExitLine - 3) + ",4 +" + std::to_string(ExitLine - 3) + ",4 @@ " +
+           Added +
+           "\n .............................. Key for Menu\n \n \n"
+           "-Enter Selection ───> T = Exit\n\\ No newline at end of file\n"
+           "+Enter Selection ───> T = Exit\n"},
+      {"the run goes on after Exit", Run + std::string(70, '\xcd') + "\n", ExitLine + 1,
+       "@@ -" + std::to_string(ExitLine - 2) + ",4 +" + std::to_string(ExitLine - 2) + ",3 @@ " +
+           Added + "\n \n \n Enter Selection ───> T = Exit\n-" + Boxes + "\n"},
   };
   for (const auto &Case : Cases) {
     SCOPED_TRACE(Case.What);
     EXPECT_EQ(Replay(Case.File).Report,
-              "run 1 at line 1: differs " + Case.Difference + "\n1 run: 0 same, 1 differs\n");
+              "run 1 at line 1: differs at line " + std::to_string(Case.First) +
+                  "\n--- transcript\n+++ replay\n" + Case.Hunk + "1 run: 0 same, 1 differs\n");
   }
+}
+
+// A run of another pointer size is the same past its pointer-size line,
+// and differs where it differs otherwise.
+TEST(Replay, ARunOfAnotherPointerSizeIsComparedPastThatLine) {
+  const std::string Run = Recorded({"xAxEbob 7\nxT"});
+  const std::string Size = "sizeof LLNodePtr=" + std::to_string(sizeof(void *)) + "\n";
+  std::string Other = Run;
+  Other.replace(Other.find(Size), Size.size(), "sizeof LLNodePtr=4\n");
+  const std::string Note =
+      " (pointer size 4 in transcript, " + std::to_string(sizeof(void *)) + " here)\n";
+  EXPECT_EQ(Replay(Other).Report, "run 1 at line 1: same" + Note + OneSame);
+  std::string Changed = Other;
+  Changed.replace(Changed.find("count=1"), 7, "count=3");
+  EXPECT_EQ(Replay(Changed).Report.substr(0, 37 + Note.size()),
+            "run 1 at line 1: differs at line 15" + Note.substr(0, Note.size() - 1) + "\n--");
+}
+
+// A diff longer than its limit is cut there, with a line that says so.
+TEST(Replay, ALongDiffIsCutAtItsLimit) {
+  std::string Typed = "xA";
+  for (int i = 1; i <= 60; i++) {
+    Typed += "xEn" + std::to_string(i) + " " + std::to_string(i) + "\n";
+  }
+  const std::string Run = Recorded({Typed + "xT"});
+  std::string Unlisted;
+  LineReader Lines(Run);
+  for (std::string_view Line; Lines.Next(Line);) {
+    if (!Line.starts_with("\xb3  Number:")) {
+      Unlisted.append(Line).append("\n");
+    }
+  }
+  const std::string Report = Replay(Unlisted).Report;
+  const std::string Cut = "[diff cut after 1000 lines]\n";
+  ASSERT_NE(Report.find(Cut), std::string::npos);
+  const std::string Diff =
+      Report.substr(Report.find('\n') + 1, Report.find(Cut) - Report.find('\n') - 1);
+  EXPECT_EQ(std::count(Diff.begin(), Diff.end(), '\n'), 1000);
+  EXPECT_EQ(Report.substr(Report.find(Cut) + Cut.size()), "1 run: 0 same, 1 differs\n");
 }
 
 TEST(Replay, BytesWithoutARunGiveNoReport) {
   const std::string Run = Recorded({"xAxT"});
   // The opening lines need the pointer size and its line end.
-  const std::string Cases[] = {"", "no run\n", Run.substr(0, Run.find('=') + 1), Run.substr(1)};
+  const std::size_t Size = Run.find('=') + 1;
+  const std::string Cases[] = {"",
+                               "no run\n",
+                               Run.substr(0, Size),
+                               Run.substr(0, Size + 1),
+                               Run.substr(0, Size) + "\n" + Run.substr(Size + 2),
+                               Run.substr(1)};
   for (const std::string &File : Cases) {
     Replayed Got = Replay(File);
     EXPECT_EQ(Got.Counts.Runs, 0U) << File;

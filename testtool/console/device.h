@@ -28,6 +28,8 @@ struct ConsoleDevice {
   ** not say so). */
   virtual int InputError() { return 0; }
 
+  /* False when console output is thrown away, so it need not be made. */
+  virtual bool WantsConsole() { return true; }
   /* Console output, already UTF-8. */
   virtual void WriteConsole(const char *Bytes, std::size_t Count) = 0;
   virtual void FlushConsole() = 0;

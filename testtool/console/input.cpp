@@ -266,17 +266,6 @@ Key Con_ReadKey() {
   return Read;
 }
 
-void Con_KeyText(unsigned char Code, char Text[3]) {
-  if (Code < 0x20 || Code == 0x7F) {
-    Text[0] = '^';
-    Text[1] = static_cast<char>(Code ^ 0x40);
-    Text[2] = '\0';
-  } else {
-    Text[0] = static_cast<char>(Code);
-    Text[1] = '\0';
-  }
-}
-
 bool Con_ReadWord(char *Buffer, std::size_t Size) {
   if (Size > 0) {
     Buffer[0] = '\0';

@@ -51,11 +51,6 @@ struct Key {
 ** before it returns. */
 Key Con_ReadKey();
 
-/* The printable form of a key that produces a character: the character
-** itself, or caret notation for a control character (^M, ^[, ^?).  Text is
-** CP437 and terminated; Text must hold 3 bytes. */
-void Con_KeyText(unsigned char Code, char Text[3]);
-
 /* The next word, cut to Size - 1 characters (the rest of that word is
 ** dropped) and terminated.  Words are separated by blanks, every control
 ** character and every escape sequence: ESC "[", bytes from 32 to 63 and a

@@ -9,6 +9,7 @@ namespace {
 
 struct OutputStateType {
   ConsoleDevice *Device;
+  bool Wanted; /* the device keeps console output */
 };
 using OutputState = OutputStateType;
 
@@ -30,26 +31,32 @@ void WriteFormatted(void *, const char *Text, std::size_t Count) { WriteConsoleT
 
 void WriteErrorText(const char *Text) { State.Device->WriteError(Text, std::strlen(Text)); }
 
+/* A device is attached and keeps what the console is given. */
+bool Wanted() { return State.Device != nullptr && State.Wanted; }
+
 } // namespace
 
-void Con_AttachOutput(ConsoleDevice *Device) { State.Device = Device; }
+void Con_AttachOutput(ConsoleDevice *Device) {
+  State.Device = Device;
+  State.Wanted = Device->WantsConsole();
+}
 
 void Con_DetachOutput() { State.Device = nullptr; }
 
 void Con_Write(const char *Text, std::size_t Count) {
-  if (State.Device != nullptr) {
+  if (Wanted()) {
     WriteConsoleText(Text, Count);
   }
 }
 
 void Con_WriteUtf8(const char *Bytes, std::size_t Count) {
-  if (State.Device != nullptr) {
+  if (Wanted()) {
     State.Device->WriteConsole(Bytes, Count);
   }
 }
 
 void Con_VPrintf(const char *Format, va_list Args) {
-  if (State.Device != nullptr) {
+  if (Wanted()) {
     FormatText(WriteFormatted, nullptr, Format, Args);
   }
 }

@@ -1,114 +1,236 @@
 #include "replay/replay.h"
 
-#include <algorithm>
+#include <cerrno>
+#include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
-#include "console/console.h"
-#include "console/cp437.h"
+#include "llist.h"
 #include "replay/replay_device.h"
+#include "replay/run_compare.h"
+#include "replay/run_input.h"
 #include "replay/transcript_lines.h"
 #include "session.h"
 
 namespace {
 
-void Put(ReplaySink Sink, std::string_view Text) {
-  Sink.Write(Sink.Context, Text.data(), Text.size());
-}
+/* The most lines of one run's diff. */
+constexpr std::size_t MostDiffLines = 1000;
 
-void PutNumber(ReplaySink Sink, std::size_t Number) {
-  char Digits[24];
-  int Length = std::snprintf(Digits, sizeof Digits, "%zu", Number);
-  Put(Sink, std::string_view(Digits, static_cast<std::size_t>(Length)));
-}
+} // namespace
 
-/* CP437 text as the report shows it: in UTF-8, control characters in
-** caret notation; converted a piece at a time. */
-void PutShown(ReplaySink Sink, std::string_view Text) {
-  constexpr std::size_t Piece = 64;
-  char Shown[3 * Piece];
-  while (!Text.empty()) {
-    std::size_t Take = std::min(Text.size(), Piece);
-    std::size_t Length = 0;
-    for (char Byte : Text.substr(0, Take)) {
-      auto Code = static_cast<unsigned char>(Byte);
-      if (Code < 0x20 || Code == 0x7F) {
-        Con_KeyText(Code, Shown + Length);
-        Length += 2;
-      } else {
-        Length += Cp437ToUtf8(Code, Shown + Length);
+std::size_t ReplayReport::Replay(ByteReader Reader, const char *Name, bool NameEachRun,
+                                 int &Error) {
+  FileWindow Window(Reader);
+  std::size_t Runs = 0;
+  std::uint64_t LinesPassed = 0;
+  std::uint64_t Start = FindRunStart(Window, 0, LinesPassed);
+  std::uint64_t Line = 1 + LinesPassed;
+  while (Start < Window.End() && Window.Error() == 0) {
+    Runs++;
+    std::uint64_t Size = 0;
+    RunOpensAt(Window, Start, Size);
+    std::uint64_t End; /* where the run ends, set by each way below */
+    std::uint64_t LineEnds = 0;
+    if (Options.OnlyRun != 0 && Runs != Options.OnlyRun) {
+      RunCursor Skip(Window, Start);
+      LineSpan Span;
+      while (Skip.Next(Span)) {
+        LineEnds += Span.LineEnd ? 1 : 0;
+        Window.Release(Skip.Offset());
       }
+      End = Skip.RunEnd();
+    } else if (Options.Work == ReplayWork::Input) {
+      RunInput Input(Window, Start);
+      char Piece[4096];
+      std::size_t Used = 0;
+      for (int Byte = Input.NextByte(); Byte >= 0; Byte = Input.NextByte()) {
+        Piece[Used++] = static_cast<char>(Byte);
+        if (Used == sizeof Piece) {
+          Options.Written.Write(Options.Written.Context, Piece, Used);
+          Used = 0;
+        }
+        Window.Release(Input.Held());
+      }
+      Options.Written.Write(Options.Written.Context, Piece, Used);
+      End = Input.Held();
+    } else {
+      bool SizeDiffers = Size != sizeof(LLNodePtr);
+      RunInput Input(Window, Start);
+      RunCompare Compare(Window, Start, Line, Name, SizeDiffers, Options.Quiet ? 0 : MostDiffLines);
+      ReplayDevice Device(Window, Input, Compare, Options.Written);
+      RunSession(&Device);
+      Compare.Finish();
+      End = Compare.RunEnd();
+      LineEnds = Compare.LineEnds();
+      if (!Compare.Whole()) {
+        Error = ENOMEM;
+        return Runs;
+      }
+      if (Window.Error() != 0) {
+        break;
+      }
+      RunOutcome Outcome;
+      Outcome.Number = Runs;
+      Outcome.Line = Line;
+      Outcome.Same = !Compare.Diff().Differs();
+      Outcome.FirstDifference = Compare.Diff().FirstDifferentLine();
+      Outcome.CutShort = Input.UsedUp();
+      Outcome.LastLine = Line + LineEnds - (Compare.EndsAtLineEnd() ? 1 : 0);
+      Outcome.PointerSize = SizeDiffers ? Size : 0;
+      Outcome.Diff = Compare.Diff().Text();
+      Report(Outcome, Window, Name, NameEachRun);
     }
-    Put(Sink, std::string_view(Shown, Length));
-    Text.remove_prefix(Take);
+    Line += LineEnds;
+    Start = FindRunStart(Window, End, LinesPassed = 0);
+    Line += LinesPassed;
   }
+  if (Window.Error() != 0) {
+    Error = Window.Error();
+  }
+  return Runs;
 }
 
-void PutSide(ReplaySink Sink, const SideLine &Line) {
-  if (!Line.Present) {
-    Put(Sink, "(end of run)");
+void ReplayReport::PutNumber(std::uint64_t Number) {
+  char Digits[24];
+  int Length = std::snprintf(Digits, sizeof Digits, "%" PRIu64, Number);
+  Put(std::string_view(Digits, static_cast<std::size_t>(Length)));
+}
+
+void ReplayReport::Begin() {
+  if (Options.Tap && !Begun) {
+    Put("TAP version 13\n");
+  }
+  Begun = true;
+}
+
+/* A run's line, its notes, and its diff unless quiet. */
+void ReplayReport::Report(const RunOutcome &Outcome, const FileWindow &Window, const char *Name,
+                          bool NameEachRun) {
+  Totals.Runs++;
+  (Outcome.Same ? Totals.Same : Totals.Differ)++;
+  Begin();
+  if (Options.Quiet && Outcome.Same) {
     return;
   }
-  Put(Sink, "\"");
-  PutShown(Sink, Line.Text);
-  PutShown(Sink, Line.More);
-  Put(Sink, Line.LineEnd ? "\"" : "\" (no line end)");
-}
-
-/* The outcome of Run, which begins on line RunLine of the bytes; true
-** when it is the same. */
-bool PutRunOutcome(ReplaySink Sink, std::string_view Run, std::size_t RunLine) {
-  ReplayDevice Device(Run);
-  RunSession(&Device);
-  const RunMatch &Match = Device.Match();
-  if (Match.Same()) {
-    Put(Sink, "same\n");
-    return true;
+  if (Options.Tap) {
+    Put(Outcome.Same ? "ok " : "not ok ");
+    PutNumber(++Points);
+    Put(" - ");
+    Put(Name);
+    Put(" ");
+  } else if (NameEachRun) {
+    Put(Name);
+    Put(": ");
   }
-  LineDifference Found = Match.FirstDifference();
-  Put(Sink, "differs at line ");
-  PutNumber(Sink, RunLine + Found.Line);
-  Put(Sink, ": file has ");
-  PutSide(Sink, Found.File);
-  Put(Sink, ", replay wrote ");
-  PutSide(Sink, Found.Replay);
-  Put(Sink, "\n");
-  return false;
+  Put("run ");
+  PutNumber(Outcome.Number);
+  Put(" at line ");
+  PutNumber(Outcome.Line);
+  if (!Options.Tap) {
+    Put(Outcome.Same ? ": same" : ": differs at line ");
+    if (!Outcome.Same) {
+      PutNumber(Outcome.FirstDifference);
+    }
+  }
+  const char *Open = " (";
+  auto Note = [&](std::string_view Said) {
+    Put(Open);
+    Put(Said);
+    Open = "; ";
+  };
+  if (Outcome.CutShort) {
+    Note("cut short at line ");
+    PutNumber(Outcome.LastLine);
+  }
+  if (Outcome.PointerSize != 0) {
+    Note("pointer size ");
+    PutNumber(Outcome.PointerSize);
+    Put(" in ");
+    Put(Name);
+    Put(", ");
+    PutNumber(sizeof(LLNodePtr));
+    Put(" here");
+  }
+  if (Window.ReadCrlf()) {
+    Note("CRLF line ends read as LF");
+  }
+  if (Window.ReadUtf8()) {
+    Note("read as UTF-8");
+  }
+  Put(Open[0] == ';' ? ")\n" : "\n");
+  for (std::string_view Diff = Outcome.Diff; !Diff.empty();) {
+    std::size_t End = Diff.find('\n');
+    std::size_t Take = End == std::string_view::npos ? Diff.size() : End + 1;
+    if (Options.Tap) {
+      Put("# ");
+    }
+    Put(Diff.substr(0, Take));
+    Diff.remove_prefix(Take);
+  }
 }
 
-void PutSummary(ReplaySink Sink, const ReplayCounts &Counts) {
-  PutNumber(Sink, Counts.Runs);
-  Put(Sink, Counts.Runs == 1 ? " run: " : " runs: ");
-  PutNumber(Sink, Counts.Same);
-  Put(Sink, " same, ");
-  PutNumber(Sink, Counts.Differ);
-  Put(Sink, Counts.Differ == 1 ? " differs\n" : " differ\n");
+void ReplayReport::Unreadable(const char *Name, const char *Why) {
+  if (!Options.Tap || Options.Work == ReplayWork::Input) {
+    return;
+  }
+  Begin();
+  Put("not ok ");
+  PutNumber(++Points);
+  Put(" - ");
+  Put(Name);
+  Put(": ");
+  Put(Why);
+  Put("\n");
+}
+
+void ReplayReport::Finish() {
+  if (!Begun || Options.Work == ReplayWork::Input) {
+    return;
+  }
+  if (Options.Tap) {
+    Put("# ");
+  }
+  PutNumber(Totals.Runs);
+  Put(Totals.Runs == 1 ? " run: " : " runs: ");
+  PutNumber(Totals.Same);
+  Put(" same, ");
+  PutNumber(Totals.Differ);
+  Put(Totals.Differ == 1 ? " differs\n" : " differ\n");
+  if (Options.Tap) {
+    Put("1..");
+    PutNumber(Points);
+    Put("\n");
+  }
+}
+
+namespace {
+
+struct MemoryBytesType {
+  const char *Bytes;
+  std::size_t Left;
+};
+using MemoryBytes = MemoryBytesType;
+
+long ReadMemory(void *Context, char *Into, std::size_t Room) {
+  auto *From = static_cast<MemoryBytes *>(Context);
+  std::size_t Take = From->Left < Room ? From->Left : Room;
+  if (Take > 0) {
+    std::memcpy(Into, From->Bytes, Take);
+  }
+  From->Bytes += Take;
+  From->Left -= Take;
+  return static_cast<long>(Take);
 }
 
 } // namespace
 
 ReplayCounts ReplayTranscript(const char *Bytes, std::size_t Size, ReplaySink Sink) {
-  std::string_view Text(Bytes, Size);
-  ReplayCounts Counts;
-  std::size_t Line = 1;     /* the line where LineFrom stands */
-  std::size_t LineFrom = 0; /* counted on from here to each run */
-  for (std::size_t Start = FindRunStart(Text, 0); Start < Size;) {
-    std::size_t End = FindRunStart(Text, Start + 1);
-    std::string_view Between = Text.substr(LineFrom, Start - LineFrom);
-    Line += static_cast<std::size_t>(std::count(Between.begin(), Between.end(), '\n'));
-    LineFrom = Start;
-    Counts.Runs++;
-    Put(Sink, "run ");
-    PutNumber(Sink, Counts.Runs);
-    Put(Sink, " at line ");
-    PutNumber(Sink, Line);
-    Put(Sink, ": ");
-    bool Same = PutRunOutcome(Sink, Text.substr(Start, End - Start), Line);
-    (Same ? Counts.Same : Counts.Differ)++;
-    Start = End;
-  }
-  if (Counts.Runs > 0) {
-    PutSummary(Sink, Counts);
-  }
-  return Counts;
+  MemoryBytes From{Bytes, Size};
+  ReplayReport Report(ReplayOptions{}, Sink);
+  int Error = 0;
+  Report.Replay(ByteReader{ReadMemory, &From}, "transcript", false, Error);
+  Report.Finish();
+  return Report.Counts();
 }

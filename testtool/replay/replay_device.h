@@ -1,24 +1,28 @@
 /*
 ** replay_device.h -- the console device of a replayed run: its input is
 ** what the run records (replay/run_input.h), its transcript is held
-** against the run as it is written (replay/run_match.h), and everything
-** else goes nowhere.  No terminal, no file: the console is no terminal, so
-** the screen is not cleared, the console output is dropped, and the
-** transcript "opens" in memory.
+** against the run as it is written (replay/run_compare.h) and, when asked,
+** copied on, and everything else goes nowhere.  No terminal, no file: the
+** console is no terminal, so the screen is not cleared, the console
+** output is neither formatted nor kept, and the transcript "opens" in
+** memory.  Once the run's report is complete and no copy is wanted, the
+** input ends, which ends the session.
 */
 #ifndef TESTTOOL_REPLAY_REPLAY_DEVICE_H
 #define TESTTOOL_REPLAY_REPLAY_DEVICE_H
 
 #include <cstddef>
-#include <string_view>
 
 #include "console/device.h"
+#include "replay/file_window.h"
+#include "replay/replay.h"
+#include "replay/run_compare.h"
 #include "replay/run_input.h"
-#include "replay/run_match.h"
 
 class ReplayDevice : public ConsoleDevice {
 public:
-  explicit ReplayDevice(std::string_view Run) : Input(Run), Transcript(Run) {}
+  ReplayDevice(FileWindow &Over, RunInput &From, RunCompare &Against, ReplaySink CopyTo)
+      : Window(Over), Input(From), Compare(Against), Copy(CopyTo) {}
 
   void BeginKeyRead() override {}
   void EndKeyRead() override {}
@@ -26,6 +30,7 @@ public:
   /* A wait runs out at the end of each burst, as on a terminal. */
   int ReadByteWithin(int Millis) override;
   bool Interrupted() override { return false; }
+  bool WantsConsole() override { return false; }
   void WriteConsole(const char *, std::size_t) override {}
   void FlushConsole() override {}
   bool ConsoleIsTerminal() override { return false; }
@@ -35,11 +40,13 @@ public:
   int CloseTranscript() override { return 0; }
   void WriteError(const char *, std::size_t) override {}
 
-  const RunMatch &Match() const { return Transcript; }
-
 private:
-  RunInput Input;
-  RunMatch Transcript;
+  void LetGo();
+
+  FileWindow &Window;
+  RunInput &Input;
+  RunCompare &Compare;
+  ReplaySink Copy;
 };
 
 #endif /* TESTTOOL_REPLAY_REPLAY_DEVICE_H */

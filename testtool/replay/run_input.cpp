@@ -1,5 +1,7 @@
 #include "replay/run_input.h"
 
+#include <string_view>
+
 #include "console/cp437.h"
 
 namespace {
@@ -12,8 +14,7 @@ constexpr unsigned char PauseKey = '\n';
 
 void RunInput::BeginKey(unsigned char Key) {
   KeyByte = Key;
-  Characters = std::string_view(reinterpret_cast<const char *>(&KeyByte), 1);
-  LineEndDue = false;
+  KeyDue = true;
 }
 
 /* The burst of the next line that records a read; false when none is left. */
@@ -23,9 +24,9 @@ bool RunInput::BeginNextBurst() {
     BeginKey(PauseKey);
     return true;
   }
-  std::string_view Line;
-  while (Lines.Next(Line)) {
-    TranscriptLine Read = ClassifyLine(Line);
+  LineSpan Span;
+  while (Lines.Next(Span)) {
+    TranscriptLine Read = ClassifyLine(std::string_view(Window.At(Span.Start), Span.Length));
     switch (Read.Kind) {
     case LineKind::Selection:
       BeginKey(Read.Key);
@@ -34,7 +35,8 @@ bool RunInput::BeginNextBurst() {
       BeginKey(PauseKey);
       return true;
     case LineKind::Prompt:
-      Characters = Read.Answer;
+      AnswerFrom = Span.Start + (Span.Length - Read.Answer.size());
+      AnswerTo = Span.Start + Span.Length;
       LineEndDue = true;
       return true;
     case LineKind::Outcome:
@@ -45,19 +47,28 @@ bool RunInput::BeginNextBurst() {
 }
 
 bool RunInput::AtBurstEnd() const {
-  return EncodedAt == EncodedLength && Characters.empty() && !LineEndDue;
+  return EncodedAt == EncodedLength && !KeyDue && AnswerFrom == AnswerTo && !LineEndDue;
 }
 
 int RunInput::NextByte() {
+  if (Stopped) {
+    return -1;
+  }
   while (AtBurstEnd()) {
     if (!BeginNextBurst()) {
+      NoMore = true;
       return -1;
     }
   }
-  if (EncodedAt == EncodedLength && !Characters.empty()) {
-    EncodedLength = Cp437ToUtf8(static_cast<unsigned char>(Characters[0]), Encoded);
+  if (EncodedAt == EncodedLength && (KeyDue || AnswerFrom < AnswerTo)) {
+    unsigned char Character = KeyByte;
+    if (KeyDue) {
+      KeyDue = false;
+    } else {
+      Character = static_cast<unsigned char>(*Window.At(AnswerFrom++));
+    }
+    EncodedLength = Cp437ToUtf8(Character, Encoded);
     EncodedAt = 0;
-    Characters.remove_prefix(1);
   }
   if (EncodedAt < EncodedLength) {
     return static_cast<unsigned char>(Encoded[EncodedAt++]);

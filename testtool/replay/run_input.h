@@ -11,39 +11,49 @@
 ** the next key as part of its own.  Bytes of 128 and above are CP437 and
 ** are given in UTF-8, which the tool decodes back to the same byte.
 **
-** Nothing is copied: the input is made from the run's bytes as it is read.
+** Nothing is copied: the input is read from the run's lines in the window
+** as it is given, so the window must keep the bytes from Held() on.
 */
 #ifndef TESTTOOL_REPLAY_RUN_INPUT_H
 #define TESTTOOL_REPLAY_RUN_INPUT_H
 
 #include <cstddef>
-#include <string_view>
+#include <cstdint>
 
+#include "replay/file_window.h"
 #include "replay/transcript_lines.h"
 
 class RunInput {
 public:
-  explicit RunInput(std::string_view Run) : Lines(Run) {}
-  /* A key burst's view points into the object itself. */
-  RunInput(const RunInput &) = delete;
-  RunInput &operator=(const RunInput &) = delete;
+  RunInput(FileWindow &Over, std::uint64_t RunStart) : Window(Over), Lines(Over, RunStart) {}
 
-  /* The next byte, -1 once the run's input is used up. */
+  /* The next byte, -1 once the run's input is used up or stopped. */
   int NextByte();
   /* True while the burst last begun has no byte left. */
   bool AtBurstEnd() const;
+  /* From now on, no more input. */
+  void Stop() { Stopped = true; }
+  /* True once a read found no input left in the run. */
+  bool UsedUp() const { return NoMore; }
+  /* The first offset the input still reads. */
+  std::uint64_t Held() const { return AnswerFrom < AnswerTo ? AnswerFrom : Lines.Offset(); }
 
 private:
   bool BeginNextBurst();
   void BeginKey(unsigned char Key);
 
-  LineReader Lines;
+  FileWindow &Window;
+  RunCursor Lines;
   bool StartupKeyGiven = false;
-  /* The burst being read: its CP437 characters not yet given, then a line
-  ** end for an answer. */
-  std::string_view Characters;
+  bool Stopped = false;
+  bool NoMore = false;
+  /* The burst being read: a key, or the CP437 characters of an answer in
+  ** the window not yet given, then its line end. */
+  bool KeyDue = false;
+  unsigned char KeyByte = 0;
+  std::uint64_t AnswerFrom = 0;
+  std::uint64_t AnswerTo = 0;
   bool LineEndDue = false;
-  unsigned char KeyByte = 0; /* the characters of a key burst */
   /* The UTF-8 bytes of the character being given. */
   char Encoded[3] = {};
   std::size_t EncodedLength = 0;

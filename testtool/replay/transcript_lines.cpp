@@ -1,61 +1,78 @@
 #include "replay/transcript_lines.h"
 
-#include "console/cp437.h"
-#include "display.h"
+#include <cstring>
+
+#include "console/transcript_format.h"
 
 namespace {
 
-/* A run's opening: three empty lines, then the pointer-size line, whose
-** size is one or more digits and a line end. */
-constexpr std::string_view RunOpening =
-    "\n\n\nto show if pointers are near (2) or far (4): sizeof LLNodePtr=";
+constexpr std::string_view Lines = RunOpeningLines;
+constexpr std::string_view SizeText = PointerSizeText;
 
-constexpr std::string_view Arrow = "───> "_cp437;
-constexpr std::string_view SelectionPrefix = "Enter Selection ───> "_cp437;
-constexpr std::string_view PromptStart = "Enter ";
-constexpr std::string_view KeyLabelSeparator = " = ";
+constexpr std::size_t MostDigits = 20;
 
 bool IsDigit(char Byte) { return Byte >= '0' && Byte <= '9'; }
 
-/* Whether a pointer-size value and its line end begin Text. */
-bool SizeAndLineEndStart(std::string_view Text) {
-  std::size_t Digits = 0;
-  while (Digits < Text.size() && IsDigit(Text[Digits])) {
-    Digits++;
-  }
-  return Digits > 0 && Digits < Text.size() && Text[Digits] == '\n';
-}
+} // namespace
 
-/* Caret notation names a control character by the character 64 above it,
-** DEL by "?". */
-bool IsCaretCharacter(char Byte) { return (Byte >= '@' && Byte <= '_') || Byte == '?'; }
-
-/* The key of a selection record, from the text after its arrow: "^X" read
-** back as a control character, or the one character itself.  False when
-** the record names no key. */
-bool SelectionKey(std::string_view KeyAndLabel, unsigned char &Key) {
-  if (KeyAndLabel.size() >= 2 + KeyLabelSeparator.size() && KeyAndLabel[0] == '^' &&
-      IsCaretCharacter(KeyAndLabel[1]) && KeyAndLabel.substr(2).starts_with(KeyLabelSeparator)) {
-    Key = static_cast<unsigned char>(KeyAndLabel[1] ^ 0x40);
-    return true;
-  }
-  if (KeyAndLabel.empty()) {
+bool RunOpensAt(FileWindow &Window, std::uint64_t Offset, std::uint64_t &Size) {
+  if (!Window.Have(Offset + 2) || *Window.At(Offset) != '\n' || *Window.At(Offset + 1) != '\n') {
     return false;
   }
-  Key = static_cast<unsigned char>(KeyAndLabel[0]);
+  std::uint64_t At = Offset + Lines.size() + SizeText.size();
+  if (!Window.Have(At + 2) || std::memcmp(Window.At(Offset), Lines.data(), Lines.size()) != 0 ||
+      std::memcmp(Window.At(Offset + Lines.size()), SizeText.data(), SizeText.size()) != 0) {
+    return false;
+  }
+  std::uint64_t Value = 0;
+  bool Fits = true;
+  std::size_t Digits = 0;
+  while (Digits <= MostDigits && Window.Have(At + 1) && IsDigit(*Window.At(At))) {
+    std::uint64_t Digit = static_cast<std::uint64_t>(*Window.At(At) - '0');
+    Fits = Fits && Value <= (UINT64_MAX - Digit) / 10;
+    Value = Value * 10 + Digit;
+    Digits++;
+    At++;
+  }
+  if (Digits == 0 || Digits > MostDigits || !Window.Have(At + 1) || *Window.At(At) != '\n') {
+    return false;
+  }
+  Size = Fits ? Value : 0;
   return true;
 }
 
-} // namespace
-
-std::size_t FindRunStart(std::string_view Text, std::size_t From) {
-  for (std::size_t At = Text.find(RunOpening, From); At != std::string_view::npos;
-       At = Text.find(RunOpening, At + 1)) {
-    if (SizeAndLineEndStart(Text.substr(At + RunOpening.size()))) {
+std::uint64_t FindRunStart(FileWindow &Window, std::uint64_t From, std::uint64_t &LinesPassed) {
+  /* No run opens before a line end, so what lies before one may go. */
+  for (std::uint64_t At = Window.Find('\n', From, true); At < Window.End();
+       At = Window.Find('\n', At + 1, true)) {
+    std::uint64_t Size = 0;
+    if (RunOpensAt(Window, At, Size)) {
       return At;
     }
+    LinesPassed++;
+    Window.Release(At);
   }
-  return Text.size();
+  return Window.End();
+}
+
+bool RunCursor::Next(LineSpan &Line) {
+  if (Done) {
+    return false;
+  }
+  std::uint64_t LineEnd = Window.Find('\n', At);
+  std::uint64_t Size = 0;
+  if (LineEnd == Window.End() || (LineEnd != Start && RunOpensAt(Window, LineEnd, Size))) {
+    Done = true;
+    if (LineEnd == At) {
+      return false;
+    }
+    Line = LineSpan{At, static_cast<std::size_t>(LineEnd - At), false};
+    At = LineEnd;
+    return true;
+  }
+  Line = LineSpan{At, static_cast<std::size_t>(LineEnd - At), true};
+  At = LineEnd + 1;
+  return true;
 }
 
 bool LineReader::Next(std::string_view &Line) {
@@ -63,17 +80,27 @@ bool LineReader::Next(std::string_view &Line) {
     return false;
   }
   std::size_t End = Rest.find('\n');
-  LastHadLineEnd = End != std::string_view::npos;
   Line = Rest.substr(0, End);
-  Rest.remove_prefix(LastHadLineEnd ? End + 1 : Rest.size());
+  Rest.remove_prefix(End == std::string_view::npos ? Rest.size() : End + 1);
   return true;
 }
 
+bool IsSelectionLine(std::string_view Line) { return Line.starts_with(SelectionPrompt); }
+
 TranscriptLine ClassifyLine(std::string_view Line) {
   TranscriptLine Read;
-  if (Line.starts_with(SelectionPrefix)) {
-    if (SelectionKey(Line.substr(SelectionPrefix.size()), Read.Key)) {
+  if (IsSelectionLine(Line)) {
+    std::string_view KeyAndLabel = Line.substr(std::strlen(SelectionPrompt));
+    unsigned char Key = 0;
+    std::size_t Length = KeyFromText(KeyAndLabel, Key);
+    if (Length > 0) {
+      /* "^" alone before the separator is the caret key; "^X" is a
+      ** control character only when the separator follows it. */
+      if (Length == 2 && !KeyAndLabel.substr(2).starts_with(KeyLabelSeparator)) {
+        Key = '^';
+      }
       Read.Kind = LineKind::Selection;
+      Read.Key = Key;
     }
     return Read;
   }
@@ -81,6 +108,7 @@ TranscriptLine ClassifyLine(std::string_view Line) {
     Read.Kind = LineKind::Pause;
     return Read;
   }
+  std::string_view Arrow = ArrowText;
   std::size_t ArrowAt = Line.find(Arrow);
   if (Line.starts_with(PromptStart) && ArrowAt != std::string_view::npos) {
     Read.Kind = LineKind::Prompt;

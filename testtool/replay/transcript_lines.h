@@ -1,36 +1,68 @@
 /*
 ** transcript_lines.h -- a transcript read back: where each run of the tool
-** begins in it, and the lines that record what was typed.
-**
-** A run opens with three empty lines directly followed by the pointer-size
-** line.  In a run, a selection record ("Enter Selection ───> K = label")
-** holds the key typed at the menu, a prompt line ("Enter ... ───> answer")
-** the word or number a prompt took, and the pause line the place where a
-** key was read after a command.  Text is CP437, as the transcript holds it.
+** begins in it, what each of its lines records, and its lines one at a
+** time, as they are read (replay/file_window.h).  The fixed texts are the
+** writer's own (console/transcript_format.h).
 */
 #ifndef TESTTOOL_REPLAY_TRANSCRIPT_LINES_H
 #define TESTTOOL_REPLAY_TRANSCRIPT_LINES_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
-/* The offset of the first run that begins at From or later, or
-** Text.size() when none does.  Runs are found byte-wise, so a run that
-** follows a line an earlier run left without its line end is found too. */
-std::size_t FindRunStart(std::string_view Text, std::size_t From);
+#include "replay/file_window.h"
 
-/* One line at a time from Text, each without its line end. */
+/* Whether a run opens at Offset: three empty lines, the pointer-size line
+** with one to 20 digits and its line end.  Reads on as needed.  Size gets
+** the size a run records, or 0 when it is too large to hold. */
+bool RunOpensAt(FileWindow &Window, std::uint64_t Offset, std::uint64_t &Size);
+
+/* The offset of the first run that opens at From or later, or the offset
+** where the data ends.  Lines counts the line ends passed over; what lies
+** before the run is released. */
+std::uint64_t FindRunStart(FileWindow &Window, std::uint64_t From, std::uint64_t &Lines);
+
+/* A line of a run in the window: where it begins, its length without its
+** line end, and whether it has one. */
+struct LineSpanType {
+  std::uint64_t Start = 0;
+  std::size_t Length = 0;
+  bool LineEnd = false;
+};
+using LineSpan = LineSpanType;
+
+/* The lines of one run, in order: the run ends where the next one opens,
+** so its last line may lack a line end, or at the end of the data. */
+class RunCursor {
+public:
+  RunCursor(FileWindow &Over, std::uint64_t RunStart)
+      : Window(Over), At(RunStart), Start(RunStart) {}
+
+  /* The next line; false once the run has no line left. */
+  bool Next(LineSpan &Line);
+  /* The offset of the first byte not yet passed. */
+  std::uint64_t Offset() const { return At; }
+  /* Meaningful once Next answered false: where the run ends. */
+  std::uint64_t RunEnd() const { return At; }
+
+private:
+  FileWindow &Window;
+  std::uint64_t At;
+  std::uint64_t Start;
+  bool Done = false;
+};
+
+/* One line at a time from a text in memory, each without its line end. */
 class LineReader {
 public:
   explicit LineReader(std::string_view Text) : Rest(Text) {}
   /* False when no line is left; a last line without a line end is a line
-  ** too, and HadLineEnd() then answers false. */
+  ** too. */
   bool Next(std::string_view &Line);
-  bool HadLineEnd() const { return LastHadLineEnd; }
 
 private:
   std::string_view Rest;
-  bool LastHadLineEnd = false;
 };
 
 enum class LineKind {
@@ -52,5 +84,8 @@ using TranscriptLine = TranscriptLineType;
 ** line holds the arrow too when a name does, but never begins so.  A
 ** selection record whose key cannot be read back counts as an outcome. */
 TranscriptLine ClassifyLine(std::string_view Line);
+
+/* Whether Line is a selection record, readable or not. */
+bool IsSelectionLine(std::string_view Line);
 
 #endif /* TESTTOOL_REPLAY_TRANSCRIPT_LINES_H */
