@@ -33,9 +33,9 @@
 
 /* The library's version; the build and the package take it from here. */
 #define LISTLIB_VERSION_MAJOR 2
-#define LISTLIB_VERSION_MINOR 0
+#define LISTLIB_VERSION_MINOR 1
 #define LISTLIB_VERSION_PATCH 0
-#define LISTLIB_VERSION "2.0.0"
+#define LISTLIB_VERSION "2.1.0"
 
 #ifdef __cplusplus
 extern "C" {
