@@ -88,10 +88,6 @@ bool LineReader::Next(std::string_view &Line) {
   return true;
 }
 
-bool IsSelectionLine(std::string_view Line) {
-  return !Line.empty() && Line[0] == SelectionPrompt[0] && Line.starts_with(SelectionPrompt);
-}
-
 TranscriptLine ClassifyLine(std::string_view Line) {
   TranscriptLine Read;
   /* Most lines are outcomes, told by their first byte alone. */
