@@ -133,7 +133,8 @@ bool AskWord(char *Buffer, std::size_t Size, const char *Prompt, ...) {
   bool Read = PromptAndRead(Buffer, Size, Prompt, Args);
   va_end(Args);
   if (Read) {
-    Log_Printf("%s\n", Buffer);
+    Log_Write(Buffer, std::strlen(Buffer));
+    Log_Write("\n", 1);
   }
   return Read;
 }
