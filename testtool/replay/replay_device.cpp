@@ -19,14 +19,15 @@ int ReplayDevice::ReadByteWithin(int) {
 }
 
 int ReplayDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
-  if (Count > GatherRoom - Gathered) {
-    HandOn();
-  }
-  if (Count >= GatherRoom) {
-    Pass(Bytes, Count);
-  } else {
-    std::memcpy(Gather + Gathered, Bytes, Count);
-    Gathered += Count;
+  while (Count > 0) {
+    if (Gathered == GatherRoom) {
+      HandOn();
+    }
+    std::size_t Take = std::min(GatherRoom - Gathered, Count);
+    std::memcpy(Gather + Gathered, Bytes, Take);
+    Gathered += Take;
+    Bytes += Take;
+    Count -= Take;
   }
   return 0;
 }
