@@ -61,7 +61,6 @@ std::size_t ReplayReport::Replay(ByteReader Reader, const char *Name, bool NameE
       RunCompare Compare(Window, Start, Line, Name, SizeDiffers, Options.Quiet ? 0 : MostDiffLines);
       ReplayDevice Device(Window, Input, Compare, Options.Written);
       RunSession(&Device);
-      Device.HandOn();
       Compare.Finish();
       End = Compare.RunEnd();
       LineEnds = Compare.LineEnds();

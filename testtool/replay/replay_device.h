@@ -9,8 +9,8 @@
 ** input ends, which ends the session.
 **
 ** Transcript writes are gathered and handed on in large pieces: before
-** each read of input, at a flush or close of the transcript, and when the
-** gathered bytes fill their room.  What is compared and copied is the
+** each read of input, at a flush or close of the transcript (a session
+** always closes it), and when the gathered bytes fill their room.  What is compared and copied is the
 ** same; it is only handed on less often.
 */
 #ifndef TESTTOOL_REPLAY_REPLAY_DEVICE_H
@@ -45,9 +45,9 @@ public:
   int CloseTranscript() override;
   void WriteError(const char *, std::size_t) override {}
 
+private:
   /* What is gathered goes to the comparison and the copy now. */
   void HandOn();
-private:
   void LetGo();
   void Pass(const char *Bytes, std::size_t Count);
 
