@@ -19,6 +19,11 @@ int ReplayDevice::ReadByteWithin(int) {
 }
 
 int ReplayDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
+  if (Count <= GatherRoom - Gathered) { /* the usual case: it fits */
+    std::memcpy(Gather + Gathered, Bytes, Count);
+    Gathered += Count;
+    return 0;
+  }
   while (Count > 0) {
     if (Gathered == GatherRoom) {
       HandOn();
