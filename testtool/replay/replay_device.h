@@ -10,8 +10,8 @@
 **
 ** Transcript writes are gathered and handed on in large pieces: before
 ** each read of input, at a flush or close of the transcript (a session
-** always closes it), and when the gathered bytes fill their room.  What is compared and copied is the
-** same; it is only handed on less often.
+** always closes it), and when the gathered bytes fill their room.  What
+** is compared and copied is the same; it is only handed on less often.
 */
 #ifndef TESTTOOL_REPLAY_REPLAY_DEVICE_H
 #define TESTTOOL_REPLAY_REPLAY_DEVICE_H
