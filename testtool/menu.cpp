@@ -41,6 +41,9 @@ Key ReadCharKey() {
 } // namespace
 
 void DisplayMenu() {
+  if (!Con_Wanted()) {
+    return;
+  }
   Con_Printf("%s MENU SELECTIONS %s\n", "╔═════════════════════════════["_cp437,
              "]═════════════════════════════╗"_cp437);
   for (std::size_t i = 0; i < MenuRows; i++) {
@@ -70,7 +73,7 @@ int16_t MenuSelection() {
     KeyText(SelectedChar, Shown);
     /* The two empty lines before a selection record are the transcript's
     ** only. */
-    Log_Printf("%s", SelectionGap);
+    Log_Write(SelectionGap, sizeof SelectionGap - 1);
     LogAnswer(SelectionPrompt, "%s%s%s", Shown, KeyLabelSeparator, KeyLabel(SelectedChar));
   }
   return static_cast<int16_t>(SelectedChar - 'A');

@@ -29,6 +29,9 @@ __attribute__((format(printf, 1, 0))) void MirrorFormatted(const char *Format, v
 }
 
 __attribute__((format(printf, 1, 0))) void ShowPromptV(const char *Prompt, va_list Args) {
+  if (!Con_Wanted()) {
+    return;
+  }
   Con_Printf("%-*.*s", PromptFieldWidth, PromptFieldWidth, PromptField);
   Con_VPrintf(Prompt, Args);
 }
@@ -88,7 +91,11 @@ void Mirror(const char *Format, ...) {
   va_end(Args);
 }
 
-void MirrorText(const char *Text) { Mirror("%s", Text); }
+void MirrorText(const char *Text) {
+  std::size_t Length = std::strlen(Text);
+  Con_Write(Text, Length);
+  Log_Write(Text, Length);
+}
 
 void MirrorAlert(const char *Bells, const char *Format, ...) {
   Con_Printf("%s", Bells);
@@ -106,17 +113,18 @@ void ShowPrompt(const char *Prompt, ...) {
 }
 
 void LogAnswer(const char *Prompt, const char *Format, ...) {
-  Log_Printf("%s", Prompt);
+  Log_Write(Prompt, std::strlen(Prompt));
   va_list Args;
   va_start(Args, Format);
   Log_VPrintf(Format, Args);
   va_end(Args);
-  Log_Printf("\n");
+  Log_Write("\n", 1);
 }
 
 void MirrorPrompt(const char *Prompt) {
   ShowPrompt("%s", Prompt);
-  Log_Printf("%s\n", Prompt);
+  Log_Write(Prompt, std::strlen(Prompt));
+  Log_Write("\n", 1);
 }
 
 bool AskWord(char *Buffer, std::size_t Size, const char *Prompt, ...) {
@@ -125,7 +133,8 @@ bool AskWord(char *Buffer, std::size_t Size, const char *Prompt, ...) {
   bool Read = PromptAndRead(Buffer, Size, Prompt, Args);
   va_end(Args);
   if (Read) {
-    Log_Printf("%s\n", Buffer);
+    Log_Write(Buffer, std::strlen(Buffer));
+    Log_Write("\n", 1);
   }
   return Read;
 }

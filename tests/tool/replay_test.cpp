@@ -92,6 +92,13 @@ TEST(Replay, RecordedSessionsReplayTheSame) {
   MemoryDeviceOptions Terminal;
   Terminal.InputIsTerminal = true;
   const std::string Long(130, 'n');
+  // Enough records that one command's listing outgrows what the replay
+  // gathers between two reads of input.
+  std::string ManyRecords = "xA";
+  for (int i = 1; i <= 400; i++) {
+    ManyRecords += "xFr" + std::to_string(i) + " " + std::to_string(i) + "\n";
+  }
+  ManyRecords += "xT";
   const struct {
     const char *What;
     std::vector<std::string> Typed;
@@ -120,6 +127,7 @@ TEST(Replay, RecordedSessionsReplayTheSame) {
       {"words longer than what is kept",
        {"xAxF" + Long + " " + std::string(45, '7') + "1\nxR" + Long + "\nxT"},
        {}},
+      {"a listing longer than the replay gathers at once", {ManyRecords}, {}},
       {"every command",
        {"xAxEbob 7\nxFann 3\nxG7 cy 5\nxH3 dee 9\nxCxDxL7 3\nxM7 3\nxN5 9\n"
         "xO9\nxP9\nxQ7\nxRbob\nxS0 2\nxK5\nxIxJxBxAxEeve 1\nxFfay 2\nxT"},

@@ -31,10 +31,9 @@ void WriteFormatted(void *, const char *Text, std::size_t Count) { WriteConsoleT
 
 void WriteErrorText(const char *Text) { State.Device->WriteError(Text, std::strlen(Text)); }
 
-/* A device is attached and keeps what the console is given. */
-bool Wanted() { return State.Device != nullptr && State.Wanted; }
-
 } // namespace
+
+bool Con_Wanted() { return State.Device != nullptr && State.Wanted; }
 
 void Con_AttachOutput(ConsoleDevice *Device) {
   State.Device = Device;
@@ -44,19 +43,19 @@ void Con_AttachOutput(ConsoleDevice *Device) {
 void Con_DetachOutput() { State.Device = nullptr; }
 
 void Con_Write(const char *Text, std::size_t Count) {
-  if (Wanted()) {
+  if (Con_Wanted()) {
     WriteConsoleText(Text, Count);
   }
 }
 
 void Con_WriteUtf8(const char *Bytes, std::size_t Count) {
-  if (Wanted()) {
+  if (Con_Wanted()) {
     State.Device->WriteConsole(Bytes, Count);
   }
 }
 
 void Con_VPrintf(const char *Format, va_list Args) {
-  if (Wanted()) {
+  if (Con_Wanted()) {
     FormatText(WriteFormatted, nullptr, Format, Args);
   }
 }

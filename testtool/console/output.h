@@ -19,6 +19,10 @@
 void Con_AttachOutput(ConsoleDevice *Device);
 void Con_DetachOutput();
 
+/* False when no device is attached or the device throws console output
+** away: text made for the console alone need not be made at all. */
+bool Con_Wanted();
+
 /* Count bytes of CP437 text to the console (converted to UTF-8). */
 void Con_Write(const char *Text, std::size_t Count);
 

@@ -141,7 +141,8 @@ bool FileWindow::Have(std::uint64_t Through) {
   return true;
 }
 
-std::uint64_t FileWindow::Find(char Byte, std::uint64_t From, bool LetGo) {
+/* Find once the bytes had so far hold no Byte at From or after. */
+std::uint64_t FileWindow::FindOnward(char Byte, std::uint64_t From, bool LetGo) {
   for (;;) {
     if (From < End()) {
       const void *Found = std::memchr(At(From), Byte, static_cast<std::size_t>(End() - From));

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 /* Where bytes come from: Read(Context, Into, Room) answers how many it
 ** put in Into, 0 at the end of the data, or -1 with errno set. */
@@ -40,7 +41,15 @@ public:
   /* The offset of the first Byte at From or after, reading on as needed;
   ** the offset where the data ends when there is none.  With LetGo, the
   ** bytes passed over are released as it reads on. */
-  std::uint64_t Find(char Byte, std::uint64_t From, bool LetGo = false);
+  std::uint64_t Find(char Byte, std::uint64_t From, bool LetGo = false) {
+    if (From < End()) {
+      const void *Found = std::memchr(At(From), Byte, static_cast<std::size_t>(End() - From));
+      if (Found != nullptr) {
+        return From + static_cast<std::uint64_t>(static_cast<const char *>(Found) - At(From));
+      }
+    }
+    return FindOnward(Byte, From, LetGo);
+  }
   /* The offset where the bytes had so far end. */
   std::uint64_t End() const { return Base + Given; }
   /* The bytes before Offset are no longer needed. */
@@ -57,6 +66,7 @@ public:
   static constexpr std::size_t MostHeld = std::size_t{64} << 20;
 
 private:
+  std::uint64_t FindOnward(char Byte, std::uint64_t From, bool LetGo);
   bool ReadMore();
   bool MakeRoom();
   void Decide();

@@ -106,6 +106,11 @@ void HunkWriter::Same(const DiffLine &Line) {
   if (Cut) {
     return;
   }
+  if (Limit == 0) { /* no diff is kept, so no context either */
+    FileLine++;
+    ReplayLine++;
+    return;
+  }
   NoteSelection(Line);
   if (Open) {
     Trailing++;
@@ -130,6 +135,11 @@ void HunkWriter::Same(const DiffLine &Line) {
 void HunkWriter::SameRun(std::uint64_t Count, const DiffLine *Last, std::size_t LastCount,
                          const DiffLine *SelectionLine) {
   if (Cut || Count == 0) {
+    return;
+  }
+  if (Limit == 0) {
+    FileLine += Count;
+    ReplayLine += Count;
     return;
   }
   if (SelectionLine != nullptr) {

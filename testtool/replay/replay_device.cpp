@@ -1,19 +1,61 @@
 #include "replay/replay_device.h"
 
 #include <algorithm>
+#include <cstring>
 
 /* What neither reader needs any more may go. */
 void ReplayDevice::LetGo() { Window.Release(std::min(Input.Held(), Compare.Held())); }
 
 int ReplayDevice::ReadByte() {
+  HandOn();
   int Byte = Input.NextByte();
   LetGo();
   return Byte;
 }
 
-int ReplayDevice::ReadByteWithin(int) { return Input.AtBurstEnd() ? -1 : ReadByte(); }
+int ReplayDevice::ReadByteWithin(int) {
+  HandOn();
+  return Input.AtBurstEnd() ? -1 : ReadByte();
+}
 
 int ReplayDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
+  if (Count <= GatherRoom - Gathered) { /* the usual case: it fits */
+    std::memcpy(Gather + Gathered, Bytes, Count);
+    Gathered += Count;
+    return 0;
+  }
+  while (Count > 0) {
+    if (Gathered == GatherRoom) {
+      HandOn();
+    }
+    std::size_t Take = std::min(GatherRoom - Gathered, Count);
+    std::memcpy(Gather + Gathered, Bytes, Take);
+    Gathered += Take;
+    Bytes += Take;
+    Count -= Take;
+  }
+  return 0;
+}
+
+int ReplayDevice::FlushTranscript() {
+  HandOn();
+  return 0;
+}
+
+int ReplayDevice::CloseTranscript() {
+  HandOn();
+  return 0;
+}
+
+void ReplayDevice::HandOn() {
+  if (Gathered > 0) {
+    std::size_t Count = Gathered;
+    Gathered = 0;
+    Pass(Gather, Count);
+  }
+}
+
+void ReplayDevice::Pass(const char *Bytes, std::size_t Count) {
   if (Copy.Write != nullptr) {
     Copy.Write(Copy.Context, Bytes, Count);
   }
@@ -22,5 +64,4 @@ int ReplayDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
     Input.Stop();
   }
   LetGo();
-  return 0;
 }

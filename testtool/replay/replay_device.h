@@ -7,6 +7,11 @@
 ** output is neither formatted nor kept, and the transcript "opens" in
 ** memory.  Once the run's report is complete and no copy is wanted, the
 ** input ends, which ends the session.
+**
+** Transcript writes are gathered and handed on in large pieces: before
+** each read of input, at a flush or close of the transcript (a session
+** always closes it), and when the gathered bytes fill their room.  What
+** is compared and copied is the same; it is only handed on less often.
 */
 #ifndef TESTTOOL_REPLAY_REPLAY_DEVICE_H
 #define TESTTOOL_REPLAY_REPLAY_DEVICE_H
@@ -36,17 +41,24 @@ public:
   bool ConsoleIsTerminal() override { return false; }
   bool OpenTranscript(const char *) override { return true; }
   int WriteTranscript(const char *Bytes, std::size_t Count) override;
-  int FlushTranscript() override { return 0; }
-  int CloseTranscript() override { return 0; }
+  int FlushTranscript() override;
+  int CloseTranscript() override;
   void WriteError(const char *, std::size_t) override {}
 
 private:
+  /* What is gathered goes to the comparison and the copy now. */
+  void HandOn();
   void LetGo();
+  void Pass(const char *Bytes, std::size_t Count);
+
+  static constexpr std::size_t GatherRoom = std::size_t{16} << 10;
 
   FileWindow &Window;
   RunInput &Input;
   RunCompare &Compare;
   ReplaySink Copy;
+  std::size_t Gathered = 0;
+  char Gather[GatherRoom];
 };
 
 #endif /* TESTTOOL_REPLAY_REPLAY_DEVICE_H */

@@ -61,7 +61,10 @@ bool RunCursor::Next(LineSpan &Line) {
   }
   std::uint64_t LineEnd = Window.Find('\n', At);
   std::uint64_t Size = 0;
-  if (LineEnd == Window.End() || (LineEnd != Start && RunOpensAt(Window, LineEnd, Size))) {
+  /* A run opens only where a line end is followed by another. */
+  bool MayOpen = LineEnd + 1 >= Window.End() || *Window.At(LineEnd + 1) == '\n';
+  if (LineEnd == Window.End() ||
+      (MayOpen && LineEnd != Start && RunOpensAt(Window, LineEnd, Size))) {
     Done = true;
     if (LineEnd == At) {
       return false;
@@ -85,10 +88,13 @@ bool LineReader::Next(std::string_view &Line) {
   return true;
 }
 
-bool IsSelectionLine(std::string_view Line) { return Line.starts_with(SelectionPrompt); }
-
 TranscriptLine ClassifyLine(std::string_view Line) {
   TranscriptLine Read;
+  /* Most lines are outcomes, told by their first byte alone. */
+  if (Line.empty() ||
+      (Line[0] != SelectionPrompt[0] && Line[0] != PauseText[0] && Line[0] != PromptStart[0])) {
+    return Read;
+  }
   if (IsSelectionLine(Line)) {
     std::string_view KeyAndLabel = Line.substr(std::strlen(SelectionPrompt));
     unsigned char Key = 0;
@@ -109,8 +115,11 @@ TranscriptLine ClassifyLine(std::string_view Line) {
     return Read;
   }
   std::string_view Arrow = ArrowText;
+  if (!Line.starts_with(PromptStart)) {
+    return Read;
+  }
   std::size_t ArrowAt = Line.find(Arrow);
-  if (Line.starts_with(PromptStart) && ArrowAt != std::string_view::npos) {
+  if (ArrowAt != std::string_view::npos) {
     Read.Kind = LineKind::Prompt;
     Read.Answer = Line.substr(ArrowAt + Arrow.size());
   }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/transcript_format.h"
 #include "replay/file_window.h"
 
 /* Whether a run opens at Offset: three empty lines, the pointer-size line
@@ -85,7 +86,10 @@ using TranscriptLine = TranscriptLineType;
 ** selection record whose key cannot be read back counts as an outcome. */
 TranscriptLine ClassifyLine(std::string_view Line);
 
-/* Whether Line is a selection record, readable or not. */
-bool IsSelectionLine(std::string_view Line);
+/* Whether Line is a selection record, readable or not; most lines are
+** told by their first byte. */
+inline bool IsSelectionLine(std::string_view Line) {
+  return !Line.empty() && Line[0] == SelectionPrompt[0] && Line.starts_with(SelectionPrompt);
+}
 
 #endif /* TESTTOOL_REPLAY_TRANSCRIPT_LINES_H */
