@@ -91,8 +91,9 @@ void Mirror(const char *Format, ...) {
   va_end(Args);
 }
 
-void MirrorText(const char *Text) {
-  std::size_t Length = std::strlen(Text);
+void MirrorText(const char *Text) { MirrorBytes(Text, std::strlen(Text)); }
+
+void MirrorBytes(const char *Text, std::size_t Length) {
   Con_Write(Text, Length);
   Log_Write(Text, Length);
 }
