@@ -59,6 +59,23 @@ bool RunCursor::Next(LineSpan &Line) {
   if (Done) {
     return false;
   }
+  if (Memo != nullptr && Index < Memo->Found && Memo->Found - Index <= RunLineMemo::Kept) {
+    Line = Memo->Spans[Index++ % RunLineMemo::Kept];
+    At = Line.Start + Line.Length + (Line.LineEnd ? 1 : 0);
+    return true;
+  }
+  if (!Find(Line)) {
+    return false;
+  }
+  if (Memo != nullptr && Index == Memo->Found) {
+    Memo->Spans[Memo->Found++ % RunLineMemo::Kept] = Line;
+  }
+  Index++;
+  return true;
+}
+
+/* The line at At, found in the window. */
+bool RunCursor::Find(LineSpan &Line) {
   std::uint64_t LineEnd = Window.Find('\n', At);
   std::uint64_t Size = 0;
   /* A run opens only where a line end is followed by another. */

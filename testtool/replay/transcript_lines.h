@@ -33,12 +33,24 @@ struct LineSpanType {
 };
 using LineSpan = LineSpanType;
 
+/* The lines of a run most lately found, shared by the cursors that read
+** the same run so that whichever leads finds each line once and the
+** others take it from here: the spans of lines [Found - Kept, Found). */
+struct RunLineMemoType {
+  static constexpr std::size_t Kept = 4096;
+  std::uint64_t Found = 0;
+  LineSpan Spans[Kept];
+};
+using RunLineMemo = RunLineMemoType;
+
 /* The lines of one run, in order: the run ends where the next one opens,
-** so its last line may lack a line end, or at the end of the data. */
+** so its last line may lack a line end, or at the end of the data.  With
+** a memo, a line another cursor of the run found lately is taken from it;
+** a cursor left further behind finds its lines itself. */
 class RunCursor {
 public:
-  RunCursor(FileWindow &Over, std::uint64_t RunStart)
-      : Window(Over), At(RunStart), Start(RunStart) {}
+  RunCursor(FileWindow &Over, std::uint64_t RunStart, RunLineMemo *Shared = nullptr)
+      : Window(Over), At(RunStart), Start(RunStart), Memo(Shared) {}
 
   /* The next line; false once the run has no line left. */
   bool Next(LineSpan &Line);
@@ -48,9 +60,13 @@ public:
   std::uint64_t RunEnd() const { return At; }
 
 private:
+  bool Find(LineSpan &Line);
+
   FileWindow &Window;
   std::uint64_t At;
   std::uint64_t Start;
+  RunLineMemo *Memo;
+  std::uint64_t Index = 0; /* of the next line */
   bool Done = false;
 };
 
