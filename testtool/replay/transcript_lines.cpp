@@ -55,16 +55,10 @@ std::uint64_t FindRunStart(FileWindow &Window, std::uint64_t From, std::uint64_t
   return Window.End();
 }
 
-bool RunCursor::Next(LineSpan &Line) {
-  if (Done) {
-    return false;
-  }
-  if (Memo != nullptr && Index < Memo->Found && Memo->Found - Index <= RunLineMemo::Kept) {
-    Line = Memo->Spans[Index++ % RunLineMemo::Kept];
-    At = Line.Start + Line.Length + (Line.LineEnd ? 1 : 0);
-    return true;
-  }
-  if (!Find(Line)) {
+/* Next for a line the memo does not hold: found here, and kept in the
+** memo when it is the newest line found. */
+bool RunCursor::NextFound(LineSpan &Line) {
+  if (Done || !Find(Line)) {
     return false;
   }
   if (Memo != nullptr && Index == Memo->Found) {

@@ -52,14 +52,24 @@ public:
   RunCursor(FileWindow &Over, std::uint64_t RunStart, RunLineMemo *Shared = nullptr)
       : Window(Over), At(RunStart), Start(RunStart), Memo(Shared) {}
 
-  /* The next line; false once the run has no line left. */
-  bool Next(LineSpan &Line);
+  /* The next line; false once the run has no line left.  A line in the
+  ** memo is taken here, without a call. */
+  bool Next(LineSpan &Line) {
+    if (Memo != nullptr && Index < Memo->Found && Memo->Found - Index <= RunLineMemo::Kept &&
+        !Done) {
+      Line = Memo->Spans[Index++ % RunLineMemo::Kept];
+      At = Line.Start + Line.Length + (Line.LineEnd ? 1 : 0);
+      return true;
+    }
+    return NextFound(Line);
+  }
   /* The offset of the first byte not yet passed. */
   std::uint64_t Offset() const { return At; }
   /* Meaningful once Next answered false: where the run ends. */
   std::uint64_t RunEnd() const { return At; }
 
 private:
+  bool NextFound(LineSpan &Line);
   bool Find(LineSpan &Line);
 
   FileWindow &Window;
