@@ -39,23 +39,6 @@ template <std::size_t Size> char *PutFixed(char *To, const char (&Text)[Size]) {
   return To + Size - 1;
 }
 
-/* A count in decimal as %d shows it, at To; the position after it. */
-char *PutCount(char *To, int Count) {
-  char Digits[11];
-  char *End = Digits + sizeof Digits;
-  unsigned Magnitude = Count < 0 ? 0u - static_cast<unsigned>(Count) : static_cast<unsigned>(Count);
-  char *Begin = DigitsBefore(End, Magnitude);
-  if (Begin == End) {
-    *--Begin = '0';
-  }
-  if (Count < 0) {
-    *To++ = '-';
-  }
-  std::size_t Length = static_cast<std::size_t>(End - Begin);
-  std::memcpy(To, Begin, Length);
-  return To + Length;
-}
-
 } // namespace
 
 void ShowAfterCommand(LListPtr List) {
@@ -99,7 +82,7 @@ void PrintHeadTail(LListPtr List, const char *Msg) {
   char Line[HeadTailLineSize];
   char *At = PutFitted(Line, Msg, MsgWidth);
   At = PutFixed(At, " Data - count=");
-  At = PutCount(At, List->LListLength);
+  At = PutInteger(At, List->LListLength);
   At = PutFixed(At, " Head = ");
   At = PutFitted(At, NameText(static_cast<const DataNode *>(Head->LLNodePtrContents)).Text,
                  NameFieldSize);

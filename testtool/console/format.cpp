@@ -205,6 +205,22 @@ char *DigitsBefore(char *End, unsigned Magnitude) {
   return End;
 }
 
+char *PutInteger(char *To, int Value) {
+  char Digits[11];
+  char *End = Digits + sizeof Digits;
+  unsigned Magnitude = Value < 0 ? 0u - static_cast<unsigned>(Value) : static_cast<unsigned>(Value);
+  char *Begin = DigitsBefore(End, Magnitude);
+  if (Begin == End) {
+    *--Begin = '0';
+  }
+  if (Value < 0) {
+    *To++ = '-';
+  }
+  std::size_t Length = static_cast<std::size_t>(End - Begin);
+  std::memcpy(To, Begin, Length);
+  return To + Length;
+}
+
 void FormatText(TextWriter Write, void *Context, const char *Format, va_list Args) {
   Pending Out;
   Out.Write = Write;

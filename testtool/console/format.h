@@ -35,4 +35,8 @@ void FormatText(TextWriter Write, void *Context, const char *Format, va_list Arg
 ** where they begin.  There must be room for 10. */
 char *DigitsBefore(char *End, unsigned Magnitude);
 
+/* Value in decimal as %d shows it, at To (room for 11); the position
+** after it. */
+char *PutInteger(char *To, int Value);
+
 #endif /* TESTTOOL_CONSOLE_FORMAT_H */
