@@ -115,7 +115,8 @@ TranscriptLine ClassifyLine(std::string_view Line);
 /* Whether Line is a selection record, readable or not; most lines are
 ** told by their first byte. */
 inline bool IsSelectionLine(std::string_view Line) {
-  return !Line.empty() && Line[0] == SelectionPrompt[0] && Line.starts_with(SelectionPrompt);
+  constexpr std::string_view Prompt = SelectionPrompt; /* its length known here */
+  return !Line.empty() && Line[0] == Prompt[0] && Line.starts_with(Prompt);
 }
 
 #endif /* TESTTOOL_REPLAY_TRANSCRIPT_LINES_H */
