@@ -102,8 +102,7 @@ bool LineReader::Next(std::string_view &Line) {
 TranscriptLine ClassifyLine(std::string_view Line) {
   TranscriptLine Read;
   /* Most lines are outcomes, told by their first byte alone. */
-  if (Line.empty() ||
-      (Line[0] != SelectionPrompt[0] && Line[0] != PauseText[0] && Line[0] != PromptStart[0])) {
+  if (!MayRecordRead(Line)) {
     return Read;
   }
   if (IsSelectionLine(Line)) {

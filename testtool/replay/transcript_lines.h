@@ -112,6 +112,13 @@ using TranscriptLine = TranscriptLineType;
 ** selection record whose key cannot be read back counts as an outcome. */
 TranscriptLine ClassifyLine(std::string_view Line);
 
+/* False for a line that is an outcome by its first byte alone, as most
+** lines are: what a caller may skip without classifying it. */
+inline bool MayRecordRead(std::string_view Line) {
+  return !Line.empty() &&
+         (Line[0] == SelectionPrompt[0] || Line[0] == PauseText[0] || Line[0] == PromptStart[0]);
+}
+
 /* Whether Line is a selection record, readable or not; most lines are
 ** told by their first byte. */
 inline bool IsSelectionLine(std::string_view Line) {
