@@ -1,6 +1,9 @@
 #include "display.h"
 
+#include <cstring>
+
 #include "console/cp437.h"
+#include "console/format.h"
 #include "console/input.h"
 #include "console/output.h"
 #include "mirror.h"
@@ -14,6 +17,26 @@ void AfterCommandPause() {
   if (Con_ReadKey().Kind != KeyEnd) {
     Con_Printf("\n");
   }
+}
+
+/* The head-and-tail line: "MSG    Data - count=N Head = NAME  Tail = NAME",
+** the message cut or padded to 6 characters and each name to 20. */
+constexpr std::size_t MsgWidth = 6;
+constexpr std::size_t HeadTailLineSize =
+    MsgWidth + 14 + 11 + 8 + NameFieldSize + 9 + NameFieldSize + 1;
+
+/* Text cut at Width characters or padded with blanks to Width, at To;
+** the position after it. */
+char *PutFitted(char *To, const char *Text, std::size_t Width) {
+  std::size_t Length = strnlen(Text, Width);
+  std::memcpy(To, Text, Length);
+  std::memset(To + Length, ' ', Width - Length);
+  return To + Width;
+}
+
+template <std::size_t Size> char *PutFixed(char *To, const char (&Text)[Size]) {
+  std::memcpy(To, Text, Size - 1);
+  return To + Size - 1;
 }
 
 } // namespace
@@ -55,9 +78,19 @@ void PrintHeadTail(LListPtr List, const char *Msg) {
     MirrorText("Tail = NULL\n");
     return;
   }
-  Mirror("%-6.6s Data - count=%d Head = %-20.20s  Tail = %-20.20s\n", Msg, List->LListLength,
-         NameText(static_cast<const DataNode *>(Head->LLNodePtrContents)).Text,
-         NameText(static_cast<const DataNode *>(Tail->LLNodePtrContents)).Text);
+  /* Put together by hand: it is written after every command. */
+  char Line[HeadTailLineSize];
+  char *At = PutFitted(Line, Msg, MsgWidth);
+  At = PutFixed(At, " Data - count=");
+  At = PutInteger(At, List->LListLength);
+  At = PutFixed(At, " Head = ");
+  At = PutFitted(At, NameText(static_cast<const DataNode *>(Head->LLNodePtrContents)).Text,
+                 NameFieldSize);
+  At = PutFixed(At, "  Tail = ");
+  At = PutFitted(At, NameText(static_cast<const DataNode *>(Tail->LLNodePtrContents)).Text,
+                 NameFieldSize);
+  *At++ = '\n';
+  MirrorBytes(Line, static_cast<std::size_t>(At - Line));
 }
 
 void ShowFound(LLNodePtr Found) {

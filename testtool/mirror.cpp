@@ -91,8 +91,9 @@ void Mirror(const char *Format, ...) {
   va_end(Args);
 }
 
-void MirrorText(const char *Text) {
-  std::size_t Length = std::strlen(Text);
+void MirrorText(const char *Text) { MirrorBytes(Text, std::strlen(Text)); }
+
+void MirrorBytes(const char *Text, std::size_t Length) {
   Con_Write(Text, Length);
   Log_Write(Text, Length);
 }
@@ -152,6 +153,10 @@ bool AskNumberV(char *Buffer, std::size_t Size, int16_t *Number, const char *Pro
     return false;
   }
   *Number = ConvertNumber(Buffer);
-  Log_Printf("%d\n", *Number);
+  /* The number as read follows the prompt's words and ends the line. */
+  char Line[12];
+  char *End = PutInteger(Line, *Number);
+  *End++ = '\n';
+  Log_Write(Line, static_cast<std::size_t>(End - Line));
   return true;
 }

@@ -48,6 +48,8 @@ void MirrorKept(const KeptLine &Line);
 
 /* Fixed CP437 text to the console, then to the transcript. */
 void MirrorText(const char *Text);
+/* The same for Length bytes of CP437 text. */
+void MirrorBytes(const char *Text, std::size_t Length);
 
 /* As Mirror, with Bells before the console copy only. */
 void MirrorAlert(const char *Bells, const char *Format, ...) __attribute__((format(printf, 2, 3)));

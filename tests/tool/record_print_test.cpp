@@ -99,6 +99,28 @@ TEST_F(Printed, SummaryLineGivesLabelCountHeadAndTail) {
   ExpectBoth(Line, Line);
 }
 
+TEST_F(Printed, SummaryLineCutsOrPadsTheLabelAndShowsAnyCount) {
+  ListOf One({{3, "Ann"}});
+  struct {
+    const char *Msg;
+    int16_t Count;
+    const char *Shown;
+  } const Cases[] = {
+      {"AFTER", 0, "AFTER  Data - count=0 "},
+      {"BEFORE", 10, "BEFORE Data - count=10 "},
+      {"CHANGED", 32767, "CHANGE Data - count=32767 "},
+      {"", -32768, "       Data - count=-32768 "},
+  };
+  std::string Expected;
+  for (const auto &Case : Cases) {
+    LList Counted{One.List.LListPtrHead, One.List.LListPtrTail, Case.Count};
+    PrintHeadTail(&Counted, Case.Msg);
+    Expected +=
+        std::string(Case.Shown) + "Head = Ann                   Tail = Ann                 \n";
+  }
+  ExpectBoth(Expected, Expected.c_str());
+}
+
 TEST_F(Printed, SummaryLineOfAListWithoutEndsNamesTheFirstMissingOne) {
   ListOf One({{3, "Ann"}});
   PrintHeadTail(nullptr, "AFTER");

@@ -9,9 +9,11 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "memory_device.h"
+#include "replay/file_window.h"
 #include "replay/replay.h"
 #include "replay/transcript_lines.h"
 #include "session.h"
@@ -270,6 +272,81 @@ TEST(Replay, BytesWithoutARunGiveNoReport) {
     Replayed Got = Replay(File);
     EXPECT_EQ(Got.Counts.Runs, 0U) << File;
     EXPECT_EQ(Got.Report, "");
+  }
+}
+
+/* Bytes from a string, as a file gives them, in pieces of at most Piece. */
+struct StringBytesType {
+  std::string_view Left;
+  std::size_t Piece;
+};
+using StringBytes = StringBytesType;
+
+long ReadString(void *Context, char *Into, std::size_t Room) {
+  auto *From = static_cast<StringBytes *>(Context);
+  std::size_t Take = std::min({Room, From->Left.size(), From->Piece});
+  From->Left.copy(Into, Take);
+  From->Left.remove_prefix(Take);
+  return static_cast<long>(Take);
+}
+
+using SpanFields = std::tuple<std::uint64_t, std::size_t, bool>;
+
+SpanFields FieldsOf(const LineSpan &Line) { return {Line.Start, Line.Length, Line.LineEnd}; }
+
+TEST(RunLines, CursorsSharingAMemoEachGetTheLinesOfOneAlone) {
+  // A run of lines of many lengths, empty ones among them, whose last line
+  // has no line end since another run opens right after it.
+  const std::size_t Kept = RunLineMemo::Kept;
+  std::string File = std::string(RunOpeningLines) + PointerSizeText + "8\n";
+  for (std::size_t i = 0; i < 3 * Kept + 7; i++) {
+    File += std::string(i % 5, 'x') + std::to_string(i % 3 == 0 ? 0 : i) + "\n";
+    File += i % 97 == 0 ? "\n" : "";
+  }
+  File += std::string("last") + RunOpeningLines + PointerSizeText + "8\nnext\n";
+  auto LinesOf = [](RunCursor &Cursor) {
+    std::vector<SpanFields> Lines;
+    for (LineSpan Line; Cursor.Next(Line);) {
+      Lines.push_back(FieldsOf(Line));
+    }
+    return Lines;
+  };
+  StringBytes AloneBytes{File, 1000};
+  FileWindow AloneWindow(ByteReader{ReadString, &AloneBytes});
+  RunCursor Alone(AloneWindow, 0);
+  const std::vector<SpanFields> Expected = LinesOf(Alone);
+  ASSERT_GT(Expected.size(), 3 * Kept);
+  ASSERT_FALSE(std::get<bool>(Expected.back()));
+
+  // How far the leading cursor is ahead before both go on in step.
+  for (std::size_t Lead : {std::size_t{0}, std::size_t{1}, Kept - 1, Kept, Kept + 1, 3 * Kept}) {
+    StringBytes Bytes{File, 1000};
+    FileWindow Window(ByteReader{ReadString, &Bytes});
+    RunLineMemo Memo;
+    RunCursor Ahead(Window, 0, &Memo);
+    RunCursor Behind(Window, 0, &Memo);
+    std::vector<SpanFields> AheadLines;
+    std::vector<SpanFields> BehindLines;
+    LineSpan Line;
+    for (std::size_t i = 0; i < Lead && Ahead.Next(Line); i++) {
+      AheadLines.push_back(FieldsOf(Line));
+    }
+    bool More = true;
+    while (More) {
+      More = false;
+      if (Behind.Next(Line)) {
+        BehindLines.push_back(FieldsOf(Line));
+        More = true;
+      }
+      if (Ahead.Next(Line)) {
+        AheadLines.push_back(FieldsOf(Line));
+        More = true;
+      }
+    }
+    EXPECT_TRUE(AheadLines == Expected) << "lead " << Lead;
+    EXPECT_TRUE(BehindLines == Expected) << "lead " << Lead;
+    EXPECT_EQ(Behind.RunEnd(), Alone.RunEnd()) << "lead " << Lead;
+    EXPECT_EQ(Ahead.RunEnd(), Alone.RunEnd()) << "lead " << Lead;
   }
 }
 

@@ -153,10 +153,7 @@ void PutDecimal(Pending &Out, const Directive &D, int Value) {
   char Digits[16];
   std::size_t At = sizeof Digits;
   unsigned Magnitude = Value < 0 ? 0u - static_cast<unsigned>(Value) : static_cast<unsigned>(Value);
-  while (Magnitude > 0) {
-    Digits[--At] = static_cast<char>('0' + Magnitude % 10);
-    Magnitude /= 10;
-  }
+  At = static_cast<std::size_t>(DigitsBefore(Digits + sizeof Digits, Magnitude) - Digits);
   std::size_t Shown = sizeof Digits - At;
   std::size_t Fewest = D.Precision < 0 ? 1 : static_cast<std::size_t>(D.Precision);
   std::size_t Zeros = Fewest > Shown ? Fewest - Shown : 0;
@@ -199,6 +196,30 @@ void PutConversion(Pending &Out, const Directive &D, Arguments &A) {
 }
 
 } // namespace
+
+char *DigitsBefore(char *End, unsigned Magnitude) {
+  while (Magnitude > 0) {
+    *--End = static_cast<char>('0' + Magnitude % 10);
+    Magnitude /= 10;
+  }
+  return End;
+}
+
+char *PutInteger(char *To, int Value) {
+  char Digits[11];
+  char *End = Digits + sizeof Digits;
+  unsigned Magnitude = Value < 0 ? 0u - static_cast<unsigned>(Value) : static_cast<unsigned>(Value);
+  char *Begin = DigitsBefore(End, Magnitude);
+  if (Begin == End) {
+    *--Begin = '0';
+  }
+  if (Value < 0) {
+    *To++ = '-';
+  }
+  std::size_t Length = static_cast<std::size_t>(End - Begin);
+  std::memcpy(To, Begin, Length);
+  return To + Length;
+}
 
 void FormatText(TextWriter Write, void *Context, const char *Format, va_list Args) {
   Pending Out;

@@ -31,4 +31,12 @@ using TextWriter = void (*)(void *Context, const char *Bytes, std::size_t Count)
 void FormatText(TextWriter Write, void *Context, const char *Format, va_list Args)
     __attribute__((format(printf, 3, 0)));
 
+/* The decimal digits of Magnitude written just before End, none for 0;
+** where they begin.  There must be room for 10. */
+char *DigitsBefore(char *End, unsigned Magnitude);
+
+/* Value in decimal as %d shows it, at To (room for 11); the position
+** after it. */
+char *PutInteger(char *To, int Value);
+
 #endif /* TESTTOOL_CONSOLE_FORMAT_H */

@@ -23,6 +23,7 @@ constexpr std::size_t MostDiffLines = 1000;
 std::size_t ReplayReport::Replay(ByteReader Reader, const char *Name, bool NameEachRun,
                                  int &Error) {
   FileWindow Window(Reader);
+  RunLineMemo Memo;
   std::size_t Runs = 0;
   std::uint64_t LinesPassed = 0;
   std::uint64_t Start = FindRunStart(Window, 0, LinesPassed);
@@ -57,8 +58,11 @@ std::size_t ReplayReport::Replay(ByteReader Reader, const char *Name, bool NameE
       End = Input.Held();
     } else {
       bool SizeDiffers = Size != sizeof(LLNodePtr);
-      RunInput Input(Window, Start);
-      RunCompare Compare(Window, Start, Line, Name, SizeDiffers, Options.Quiet ? 0 : MostDiffLines);
+      /* Both readers go through the same lines: each is found once. */
+      Memo.Found = 0;
+      RunInput Input(Window, Start, &Memo);
+      RunCompare Compare(Window, Start, Line, Name, SizeDiffers, Options.Quiet ? 0 : MostDiffLines,
+                         &Memo);
       ReplayDevice Device(Window, Input, Compare, Options.Written);
       RunSession(&Device);
       Compare.Finish();

@@ -22,9 +22,10 @@ constexpr std::size_t SizeLineIndex = 3;
 } // namespace
 
 RunCompare::RunCompare(FileWindow &Over, std::uint64_t RunStart, std::uint64_t RunLine,
-                       std::string_view FileName, bool PointerSizeDiffers, std::size_t MostLines)
-    : Window(Over), Lines(Over, RunStart), PieceStart(RunStart), SizeDiffers(PointerSizeDiffers),
-      Hunks(FileName, RunLine, MostLines) {}
+                       std::string_view FileName, bool PointerSizeDiffers, std::size_t MostLines,
+                       RunLineMemo *Memo)
+    : Window(Over), Lines(Over, RunStart, Memo), PieceStart(RunStart),
+      SizeDiffers(PointerSizeDiffers), Hunks(FileName, RunLine, MostLines) {}
 
 bool RunCompare::NextLine(LineSpan &Line) {
   if (Ahead) {

@@ -25,9 +25,11 @@ class RunCompare {
 public:
   /* The run opening at RunStart, on line RunLine of its file; when the
   ** run's pointer size differs from this build's, its line is taken as
-  ** this build's.  MostLines: the diff's limit (0: none kept). */
+  ** this build's.  MostLines: the diff's limit (0: none kept).  Memo:
+  ** shared with the other readers of the run, or null. */
   RunCompare(FileWindow &Over, std::uint64_t RunStart, std::uint64_t RunLine,
-             std::string_view FileName, bool PointerSizeDiffers, std::size_t MostLines);
+             std::string_view FileName, bool PointerSizeDiffers, std::size_t MostLines,
+             RunLineMemo *Memo = nullptr);
 
   /* Bytes that the replay wrote next. */
   void Write(const char *Bytes, std::size_t Count);

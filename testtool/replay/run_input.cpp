@@ -26,7 +26,11 @@ bool RunInput::BeginNextBurst() {
   }
   LineSpan Span;
   while (Lines.Next(Span)) {
-    TranscriptLine Read = ClassifyLine(std::string_view(Window.At(Span.Start), Span.Length));
+    std::string_view Line(Window.At(Span.Start), Span.Length);
+    if (!MayRecordRead(Line)) {
+      continue;
+    }
+    TranscriptLine Read = ClassifyLine(Line);
     switch (Read.Kind) {
     case LineKind::Selection:
       BeginKey(Read.Key);

@@ -55,10 +55,21 @@ std::uint64_t FindRunStart(FileWindow &Window, std::uint64_t From, std::uint64_t
   return Window.End();
 }
 
-bool RunCursor::Next(LineSpan &Line) {
-  if (Done) {
+/* Next for a line the memo does not hold: found here, and kept in the
+** memo when it is the newest line found. */
+bool RunCursor::NextFound(LineSpan &Line) {
+  if (Done || !Find(Line)) {
     return false;
   }
+  if (Memo != nullptr && Index == Memo->Found) {
+    Memo->Spans[Memo->Found++ % RunLineMemo::Kept] = Line;
+  }
+  Index++;
+  return true;
+}
+
+/* The line at At, found in the window. */
+bool RunCursor::Find(LineSpan &Line) {
   std::uint64_t LineEnd = Window.Find('\n', At);
   std::uint64_t Size = 0;
   /* A run opens only where a line end is followed by another. */
@@ -91,8 +102,7 @@ bool LineReader::Next(std::string_view &Line) {
 TranscriptLine ClassifyLine(std::string_view Line) {
   TranscriptLine Read;
   /* Most lines are outcomes, told by their first byte alone. */
-  if (Line.empty() ||
-      (Line[0] != SelectionPrompt[0] && Line[0] != PauseText[0] && Line[0] != PromptStart[0])) {
+  if (!MayRecordRead(Line)) {
     return Read;
   }
   if (IsSelectionLine(Line)) {

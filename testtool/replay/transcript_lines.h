@@ -33,24 +33,50 @@ struct LineSpanType {
 };
 using LineSpan = LineSpanType;
 
+/* The lines of a run most lately found, shared by the cursors that read
+** the same run so that whichever leads finds each line once and the
+** others take it from here: the spans of lines [Found - Kept, Found). */
+struct RunLineMemoType {
+  static constexpr std::size_t Kept = 4096;
+  std::uint64_t Found = 0;
+  LineSpan Spans[Kept];
+};
+using RunLineMemo = RunLineMemoType;
+
 /* The lines of one run, in order: the run ends where the next one opens,
-** so its last line may lack a line end, or at the end of the data. */
+** so its last line may lack a line end, or at the end of the data.  With
+** a memo, a line another cursor of the run found lately is taken from it;
+** a cursor left further behind finds its lines itself. */
 class RunCursor {
 public:
-  RunCursor(FileWindow &Over, std::uint64_t RunStart)
-      : Window(Over), At(RunStart), Start(RunStart) {}
+  RunCursor(FileWindow &Over, std::uint64_t RunStart, RunLineMemo *Shared = nullptr)
+      : Window(Over), At(RunStart), Start(RunStart), Memo(Shared) {}
 
-  /* The next line; false once the run has no line left. */
-  bool Next(LineSpan &Line);
+  /* The next line; false once the run has no line left.  A line in the
+  ** memo is taken here, without a call. */
+  bool Next(LineSpan &Line) {
+    if (Memo != nullptr && Index < Memo->Found && Memo->Found - Index <= RunLineMemo::Kept &&
+        !Done) {
+      Line = Memo->Spans[Index++ % RunLineMemo::Kept];
+      At = Line.Start + Line.Length + (Line.LineEnd ? 1 : 0);
+      return true;
+    }
+    return NextFound(Line);
+  }
   /* The offset of the first byte not yet passed. */
   std::uint64_t Offset() const { return At; }
   /* Meaningful once Next answered false: where the run ends. */
   std::uint64_t RunEnd() const { return At; }
 
 private:
+  bool NextFound(LineSpan &Line);
+  bool Find(LineSpan &Line);
+
   FileWindow &Window;
   std::uint64_t At;
   std::uint64_t Start;
+  RunLineMemo *Memo;
+  std::uint64_t Index = 0; /* of the next line */
   bool Done = false;
 };
 
@@ -86,10 +112,18 @@ using TranscriptLine = TranscriptLineType;
 ** selection record whose key cannot be read back counts as an outcome. */
 TranscriptLine ClassifyLine(std::string_view Line);
 
+/* False for a line that is an outcome by its first byte alone, as most
+** lines are: what a caller may skip without classifying it. */
+inline bool MayRecordRead(std::string_view Line) {
+  return !Line.empty() &&
+         (Line[0] == SelectionPrompt[0] || Line[0] == PauseText[0] || Line[0] == PromptStart[0]);
+}
+
 /* Whether Line is a selection record, readable or not; most lines are
 ** told by their first byte. */
 inline bool IsSelectionLine(std::string_view Line) {
-  return !Line.empty() && Line[0] == SelectionPrompt[0] && Line.starts_with(SelectionPrompt);
+  constexpr std::string_view Prompt = SelectionPrompt; /* its length known here */
+  return !Line.empty() && Line[0] == Prompt[0] && Line.starts_with(Prompt);
 }
 
 #endif /* TESTTOOL_REPLAY_TRANSCRIPT_LINES_H */
