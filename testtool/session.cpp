@@ -97,7 +97,7 @@ void CommandLoop() {
 void StartUp() {
   Con_ClearScreen();
   /* The three empty lines that open a run are the transcript's only. */
-  Log_Printf("%s", RunOpeningLines);
+  Log_Write(RunOpeningLines, sizeof RunOpeningLines - 1);
   Mirror("%s%d\n", PointerSizeText, static_cast<int>(sizeof(LLNodePtr)));
   LList_InitErrMsg();
 }

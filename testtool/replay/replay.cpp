@@ -18,6 +18,35 @@ namespace {
 /* The most lines of one run's diff. */
 constexpr std::size_t MostDiffLines = 1000;
 
+/* A run passed over, each line let go as it is read; where it ends.
+** LineEnds counts its line ends. */
+std::uint64_t SkipRun(FileWindow &Window, std::uint64_t Start, std::uint64_t &LineEnds) {
+  RunCursor Skip(Window, Start);
+  LineSpan Span;
+  while (Skip.Next(Span)) {
+    LineEnds += Span.LineEnd ? 1 : 0;
+    Window.Release(Skip.Offset());
+  }
+  return Skip.RunEnd();
+}
+
+/* The input of the run at Start to Sink, in pieces; where the run ends. */
+std::uint64_t GiveRunInput(FileWindow &Window, std::uint64_t Start, ReplaySink Sink) {
+  RunInput Input(Window, Start);
+  char Piece[4096];
+  std::size_t Used = 0;
+  for (int Byte = Input.NextByte(); Byte >= 0; Byte = Input.NextByte()) {
+    Piece[Used++] = static_cast<char>(Byte);
+    if (Used == sizeof Piece) {
+      Sink.Write(Sink.Context, Piece, Used);
+      Used = 0;
+    }
+    Window.Release(Input.Held());
+  }
+  Sink.Write(Sink.Context, Piece, Used);
+  return Input.Held();
+}
+
 } // namespace
 
 std::size_t ReplayReport::Replay(ByteReader Reader, const char *Name, bool NameEachRun,
@@ -35,27 +64,9 @@ std::size_t ReplayReport::Replay(ByteReader Reader, const char *Name, bool NameE
     std::uint64_t End; /* where the run ends, set by each way below */
     std::uint64_t LineEnds = 0;
     if (Options.OnlyRun != 0 && Runs != Options.OnlyRun) {
-      RunCursor Skip(Window, Start);
-      LineSpan Span;
-      while (Skip.Next(Span)) {
-        LineEnds += Span.LineEnd ? 1 : 0;
-        Window.Release(Skip.Offset());
-      }
-      End = Skip.RunEnd();
+      End = SkipRun(Window, Start, LineEnds);
     } else if (Options.Work == ReplayWork::Input) {
-      RunInput Input(Window, Start);
-      char Piece[4096];
-      std::size_t Used = 0;
-      for (int Byte = Input.NextByte(); Byte >= 0; Byte = Input.NextByte()) {
-        Piece[Used++] = static_cast<char>(Byte);
-        if (Used == sizeof Piece) {
-          Options.Written.Write(Options.Written.Context, Piece, Used);
-          Used = 0;
-        }
-        Window.Release(Input.Held());
-      }
-      Options.Written.Write(Options.Written.Context, Piece, Used);
-      End = Input.Held();
+      End = GiveRunInput(Window, Start, Options.Written);
     } else {
       bool SizeDiffers = Size != sizeof(LLNodePtr);
       /* Both readers go through the same lines: each is found once. */

@@ -112,8 +112,12 @@ int CloseNew(const char *Path, NewFile &From, bool Keep) {
   return Error;
 }
 
-void Tell(const char *First, const char *Name, const char *Rest) {
-  std::fprintf(stderr, "lltest: %s%s%s\n", First, Name, Rest);
+/* Path could not be read, for Error: told on standard error and in the
+** report. */
+bool CannotRead(ReplayReport &Into, const char *Path, int Error) {
+  std::fprintf(stderr, "lltest: cannot read %s: %s\n", Path, std::strerror(Error));
+  Into.Unreadable(Path, std::strerror(Error));
+  return false;
 }
 
 /* One file replayed into Report; true when it was read whole and held
@@ -122,10 +126,7 @@ bool ReplayOne(ReplayReport &Into, const ReplayCommand &Command, const char *Pat
   bool Standard = std::strcmp(Path, "-") == 0;
   int Fd = Standard ? STDIN_FILENO : open(Path, O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (Fd < 0) {
-    int Error = errno;
-    std::fprintf(stderr, "lltest: cannot read %s: %s\n", Path, std::strerror(Error));
-    Into.Unreadable(Path, std::strerror(Error));
-    return false;
+    return CannotRead(Into, Path, errno);
   }
   int Error = 0;
   std::size_t Runs = Into.Replay(ByteReader{ReadFd, &Fd}, Path, Command.FileCount > 1, Error);
@@ -133,12 +134,10 @@ bool ReplayOne(ReplayReport &Into, const ReplayCommand &Command, const char *Pat
     close(Fd);
   }
   if (Error != 0) {
-    std::fprintf(stderr, "lltest: cannot read %s: %s\n", Path, std::strerror(Error));
-    Into.Unreadable(Path, std::strerror(Error));
-    return false;
+    return CannotRead(Into, Path, Error);
   }
   if (Runs == 0) {
-    Tell("", Path, " holds no run of lltest");
+    std::fprintf(stderr, "lltest: %s holds no run of lltest\n", Path);
     Into.Unreadable(Path, "holds no run of lltest");
     return false;
   }
