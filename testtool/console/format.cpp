@@ -152,7 +152,8 @@ void PutDecimal(Pending &Out, const Directive &D, int Value) {
   ** the 10 digits and the sign of an int. */
   char Digits[16];
   unsigned Magnitude = Value < 0 ? 0u - static_cast<unsigned>(Value) : static_cast<unsigned>(Value);
-  std::size_t At = static_cast<std::size_t>(DigitsBefore(Digits + sizeof Digits, Magnitude) - Digits);
+  std::size_t At =
+      static_cast<std::size_t>(DigitsBefore(Digits + sizeof Digits, Magnitude) - Digits);
   std::size_t Shown = sizeof Digits - At;
   std::size_t Fewest = D.Precision < 0 ? 1 : static_cast<std::size_t>(D.Precision);
   std::size_t Zeros = Fewest > Shown ? Fewest - Shown : 0;
