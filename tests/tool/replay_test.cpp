@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -14,7 +15,9 @@
 
 #include "memory_device.h"
 #include "replay/file_window.h"
+#include "replay/line_ends.h"
 #include "replay/replay.h"
+#include "replay/run_compare.h"
 #include "replay/transcript_lines.h"
 #include "session.h"
 
@@ -294,59 +297,175 @@ using SpanFields = std::tuple<std::uint64_t, std::size_t, bool>;
 
 SpanFields FieldsOf(const LineSpan &Line) { return {Line.Start, Line.Length, Line.LineEnd}; }
 
-TEST(RunLines, CursorsSharingAMemoEachGetTheLinesOfOneAlone) {
-  // A run of lines of many lengths, empty ones among them, whose last line
-  // has no line end since another run opens right after it.
-  const std::size_t Kept = RunLineMemo::Kept;
-  std::string File = std::string(RunOpeningLines) + PointerSizeText + "8\n";
-  for (std::size_t i = 0; i < 3 * Kept + 7; i++) {
-    File += std::string(i % 5, 'x') + std::to_string(i % 3 == 0 ? 0 : i) + "\n";
-    File += i % 97 == 0 ? "\n" : "";
+// What a comparison of a run with a replay's text makes of it.
+struct ComparedType {
+  std::string Diff;
+  bool Differs, Complete, Whole, EndsAtLineEnd;
+  std::uint64_t FirstDifferent, LineEnds, RunEnd;
+  bool operator==(const ComparedType &) const = default;
+};
+using Compared = ComparedType;
+
+Compared CompareRun(const std::string &File, const std::string &Replay, std::size_t Piece,
+                    bool PieceByPiece, std::size_t MostLines) {
+  StringBytes Bytes{File, 1000};
+  FileWindow Window(ByteReader{ReadString, &Bytes});
+  RunCompare Compare(Window, 0, 1, "run", PieceByPiece, MostLines);
+  for (std::size_t At = 0; At < Replay.size(); At += Piece) {
+    std::size_t Take = std::min(Piece, Replay.size() - At);
+    Compare.Write(Replay.data() + At, Take);
   }
-  File += std::string("last") + RunOpeningLines + PointerSizeText + "8\nnext\n";
-  auto LinesOf = [](RunCursor &Cursor) {
-    std::vector<SpanFields> Lines;
-    for (LineSpan Line; Cursor.Next(Line);) {
-      Lines.push_back(FieldsOf(Line));
+  Compare.Finish();
+  const HunkWriter &Diff = Compare.Diff();
+  return Compared{std::string(Diff.Text()), Diff.Differs(),          Compare.Complete(),
+                  Compare.Whole(),          Compare.EndsAtLineEnd(), Diff.FirstDifferentLine(),
+                  Compare.LineEnds(),       Compare.RunEnd()};
+}
+
+// A run is held against what the replay writes byte for byte while the two
+// agree, and piece by piece from the first write that differs.  A run
+// whose pointer size differs is compared piece by piece from its start; with
+// this build's own size line that changes nothing, so both ways must find
+// the same, however the replay's text comes in pieces.
+TEST(Replay, ComparingAsTheReplayWritesFindsWhatComparingPieceByPieceFinds) {
+  const std::string Run =
+      Recorded({"xA", "xEdelta 40\n", "xFecho 50\n", "xEdelta\nDelta 7\n", "xK", "xB", "xT"});
+  // Another run after it, which a replay that writes on must not pass for
+  // part of this one.
+  const std::string Next = std::string(RunOpeningLines) + PointerSizeText + "8\n\n\n" +
+                           SelectionPrompt + "A = CreateList\nList is EMPTY\n";
+  auto LinesOf = [](const std::string &Text) {
+    std::vector<std::string> Lines;
+    for (std::size_t At = 0; At < Text.size();) {
+      std::size_t End = std::min(Text.find('\n', At), Text.size());
+      Lines.push_back(Text.substr(At, End - At));
+      At = End + 1;
     }
     return Lines;
   };
-  StringBytes AloneBytes{File, 1000};
-  FileWindow AloneWindow(ByteReader{ReadString, &AloneBytes});
-  RunCursor Alone(AloneWindow, 0);
-  const std::vector<SpanFields> Expected = LinesOf(Alone);
-  ASSERT_GT(Expected.size(), 3 * Kept);
-  ASSERT_FALSE(std::get<bool>(Expected.back()));
+  auto Joined = [](const std::vector<std::string> &Of) {
+    std::string Text;
+    for (const std::string &Line : Of) {
+      Text += Line + "\n";
+    }
+    return Text;
+  };
+  // The run, and the run with two selection records in a row, the first a
+  // piece of one line.
+  std::vector<std::string> Doubled = LinesOf(Run);
+  auto Second = std::find_if(Doubled.begin(), Doubled.end(), [](const std::string &Line) {
+    return Line.starts_with(std::string(SelectionPrompt) + "E");
+  });
+  ASSERT_NE(Second, Doubled.end());
+  Doubled.insert(Second, std::string(SelectionPrompt) + "Z = Nothing");
+  std::mt19937 Random(11);
+  for (const std::string &Base : {Run, Joined(Doubled)}) {
+    const std::vector<std::string> Lines = LinesOf(Base);
+    std::vector<std::string> Replays = {
+        Base, Base.substr(0, Base.size() - 1), Base + "more\n", Base + Next,
+        "",   Base.substr(0, Base.size() / 2)};
+    for (int i = 0; i < 40; i++) {
+      std::vector<std::string> Changed = Lines;
+      std::size_t At = 1 + Random() % (Changed.size() - 1);
+      switch (i % 4) {
+      case 0:
+        Changed[At] += "!";
+        break;
+      case 1:
+        Changed.erase(Changed.begin() + static_cast<std::ptrdiff_t>(At));
+        break;
+      case 2:
+        Changed.insert(Changed.begin() + static_cast<std::ptrdiff_t>(At), Changed[At]);
+        break;
+      default: // a selection record of its own, where none was
+        Changed.insert(Changed.begin() + static_cast<std::ptrdiff_t>(At),
+                       std::string(SelectionPrompt) + "Q = Quit");
+        break;
+      }
+      Replays.push_back(Joined(Changed));
+    }
+    for (const std::string &File : {Base, Base + Next}) {
+      for (const std::string &Replay : Replays) {
+        for (std::size_t MostLines : {std::size_t{0}, std::size_t{5}, std::size_t{1000}}) {
+          Compared Expected = CompareRun(File, Replay, Replay.size() + 1, true, MostLines);
+          for (std::size_t Piece :
+               {std::size_t{1}, std::size_t{7}, std::size_t{100}, Replay.size() + 1}) {
+            EXPECT_TRUE(CompareRun(File, Replay, Piece, false, MostLines) == Expected)
+                << "replay of " << Replay.size() << " bytes in pieces of " << Piece << ", diff of "
+                << MostLines << " lines:\n"
+                << Expected.Diff;
+          }
+        }
+      }
+    }
+  }
+}
 
-  // How far the leading cursor is ahead before both go on in step.
-  for (std::size_t Lead : {std::size_t{0}, std::size_t{1}, Kept - 1, Kept, Kept + 1, 3 * Kept}) {
-    StringBytes Bytes{File, 1000};
+TEST(RunLines, LineEndsFoundAtOnceAreThoseFoundOneByOne) {
+  std::mt19937 Random(7);
+  for (std::size_t Size : {0, 1, 15, 16, 17, 31, 32, 33, 100, 1000}) {
+    std::string Bytes(Size, 'x');
+    for (char &Byte : Bytes) {
+      Byte = Random() % 4 == 0 ? '\n' : static_cast<char>(Random() % 256);
+    }
+    std::vector<std::uint32_t> Expected;
+    for (std::size_t i = 0; i < Size; i++) {
+      if (Bytes[i] == '\n') {
+        Expected.push_back(static_cast<std::uint32_t>(i));
+      }
+    }
+    for (std::size_t Most : {std::size_t{1}, std::size_t{3}, Expected.size(), Size + 1}) {
+      std::vector<std::uint32_t> Ends(Size + 1);
+      std::size_t Found = FindLineEnds(Bytes.data(), Size, Ends.data(), Most);
+      Ends.resize(Found);
+      std::vector<std::uint32_t> First = Expected;
+      First.resize(std::min(Most, Expected.size()));
+      EXPECT_EQ(Ends, First) << "size " << Size << ", at most " << Most;
+    }
+  }
+}
+
+TEST(RunLines, CursorGivesEachLineOfTheRunWhateverPiecesTheFileComesIn) {
+  // Lines of many lengths, empty ones among them, more of them than are
+  // found at once; the last has no line end since another run opens right
+  // after it.
+  std::string Run = std::string(RunOpeningLines) + PointerSizeText + "8\n";
+  for (std::size_t i = 0; i < 2000; i++) {
+    Run += std::string(i % 41, 'x') + std::to_string(i) + "\n";
+    Run += i % 97 == 0 ? "\n\n" : "";
+  }
+  Run += "last";
+  std::string File = Run + RunOpeningLines + PointerSizeText + "8\nnext\n";
+  std::vector<SpanFields> Expected;
+  for (std::size_t At = 0; At < Run.size();) {
+    std::size_t End = std::min(Run.find('\n', At), Run.size());
+    Expected.emplace_back(At, End - At, End < Run.size());
+    At = End + 1;
+  }
+  for (std::size_t Piece : {std::size_t{1}, std::size_t{7}, std::size_t{1000}, File.size()}) {
+    StringBytes Bytes{File, Piece};
     FileWindow Window(ByteReader{ReadString, &Bytes});
-    RunLineMemo Memo;
-    RunCursor Ahead(Window, 0, &Memo);
-    RunCursor Behind(Window, 0, &Memo);
-    std::vector<SpanFields> AheadLines;
-    std::vector<SpanFields> BehindLines;
+    RunCursor Lines(Window, 0);
+    std::vector<SpanFields> Got;
     LineSpan Line;
-    for (std::size_t i = 0; i < Lead && Ahead.Next(Line); i++) {
-      AheadLines.push_back(FieldsOf(Line));
-    }
-    bool More = true;
-    while (More) {
-      More = false;
-      if (Behind.Next(Line)) {
-        BehindLines.push_back(FieldsOf(Line));
-        More = true;
-      }
-      if (Ahead.Next(Line)) {
-        AheadLines.push_back(FieldsOf(Line));
-        More = true;
+    RunCursor::PlaceType Back{};
+    std::size_t BackAt = 0;
+    while (Lines.Next(Line)) {
+      Got.push_back(FieldsOf(Line));
+      if (Got.size() == 1234) {
+        Back = Lines.Place();
+        BackAt = Got.size();
       }
     }
-    EXPECT_TRUE(AheadLines == Expected) << "lead " << Lead;
-    EXPECT_TRUE(BehindLines == Expected) << "lead " << Lead;
-    EXPECT_EQ(Behind.RunEnd(), Alone.RunEnd()) << "lead " << Lead;
-    EXPECT_EQ(Ahead.RunEnd(), Alone.RunEnd()) << "lead " << Lead;
+    EXPECT_TRUE(Got == Expected) << "pieces of " << Piece;
+    EXPECT_EQ(Lines.RunEnd(), Run.size()) << "pieces of " << Piece;
+    // Gone back to, a place gives the same lines again.
+    Lines.Return(Back);
+    Got.resize(BackAt);
+    while (Lines.Next(Line)) {
+      Got.push_back(FieldsOf(Line));
+    }
+    EXPECT_TRUE(Got == Expected) << "again, pieces of " << Piece;
   }
 }
 

@@ -132,7 +132,8 @@ bool FileWindow::ReadMore() {
   return Given > Before || !AtEnd;
 }
 
-bool FileWindow::Have(std::uint64_t Through) {
+/* Have once the bytes had so far end before Through. */
+bool FileWindow::HaveMore(std::uint64_t Through) {
   while (End() < Through) {
     if (!ReadMore()) {
       return End() >= Through;

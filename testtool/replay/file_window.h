@@ -34,7 +34,7 @@ public:
 
   /* Whether the bytes before offset Through can be had, reading on as
   ** needed; false when the data ends before, or reading failed. */
-  bool Have(std::uint64_t Through);
+  bool Have(std::uint64_t Through) { return Through <= End() || HaveMore(Through); }
   /* The byte at Offset, which Have made available and no Release freed;
   ** the pointer is good until the next Have. */
   const char *At(std::uint64_t Offset) const { return Bytes + (Offset - Base); }
@@ -66,6 +66,7 @@ public:
   static constexpr std::size_t MostHeld = std::size_t{64} << 20;
 
 private:
+  bool HaveMore(std::uint64_t Through);
   std::uint64_t FindOnward(char Byte, std::uint64_t From, bool LetGo);
   bool ReadMore();
   bool MakeRoom();

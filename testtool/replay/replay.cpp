@@ -52,7 +52,6 @@ std::uint64_t GiveRunInput(FileWindow &Window, std::uint64_t Start, ReplaySink S
 std::size_t ReplayReport::Replay(ByteReader Reader, const char *Name, bool NameEachRun,
                                  int &Error) {
   FileWindow Window(Reader);
-  RunLineMemo Memo;
   std::size_t Runs = 0;
   std::uint64_t LinesPassed = 0;
   std::uint64_t Start = FindRunStart(Window, 0, LinesPassed);
@@ -69,11 +68,8 @@ std::size_t ReplayReport::Replay(ByteReader Reader, const char *Name, bool NameE
       End = GiveRunInput(Window, Start, Options.Written);
     } else {
       bool SizeDiffers = Size != sizeof(LLNodePtr);
-      /* Both readers go through the same lines: each is found once. */
-      Memo.Found = 0;
-      RunInput Input(Window, Start, &Memo);
-      RunCompare Compare(Window, Start, Line, Name, SizeDiffers, Options.Quiet ? 0 : MostDiffLines,
-                         &Memo);
+      RunInput Input(Window, Start);
+      RunCompare Compare(Window, Start, Line, Name, SizeDiffers, Options.Quiet ? 0 : MostDiffLines);
       ReplayDevice Device(Window, Input, Compare, Options.Written);
       RunSession(&Device);
       Compare.Finish();

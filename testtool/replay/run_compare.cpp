@@ -1,10 +1,12 @@
 #include "replay/run_compare.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "console/transcript_format.h"
 #include "llist.h"
+#include "replay/line_ends.h"
 
 namespace {
 
@@ -19,13 +21,99 @@ std::string_view LocalSizeLine() {
 /* The line of a run that holds its pointer size. */
 constexpr std::size_t SizeLineIndex = 3;
 
+DiffLine SpanText(const FileWindow &Window, const LineSpan &Span) {
+  return DiffLine{std::string_view(Window.At(Span.Start), Span.Length), Span.LineEnd};
+}
+
 } // namespace
 
 RunCompare::RunCompare(FileWindow &Over, std::uint64_t RunStart, std::uint64_t RunLine,
-                       std::string_view FileName, bool PointerSizeDiffers, std::size_t MostLines,
-                       RunLineMemo *Memo)
-    : Window(Over), Lines(Over, RunStart, Memo), PieceStart(RunStart),
-      SizeDiffers(PointerSizeDiffers), Hunks(FileName, RunLine, MostLines) {}
+                       std::string_view FileName, bool PointerSizeDiffers, std::size_t MostLines)
+    : Window(Over), Lines(Over, RunStart), PieceStart(RunStart), RunStart(RunStart),
+      SizeDiffers(PointerSizeDiffers), Stepping(!PointerSizeDiffers), Matched(RunStart),
+      StepLineStart(RunStart), Hunks(FileName, RunLine, MostLines) {
+  PieceMark = PieceMarkType{RunStart, 0, false, false, LineSpan{}};
+}
+
+/* The line that ends at LineEnd was matched whole, its line end too, and
+** is a selection record after the first line of its piece: the piece so
+** far is the same on both sides, and this line begins the next one. */
+void RunCompare::BeginStepPiece(std::uint64_t LineEnd) {
+  constexpr std::size_t Context = HunkWriter::Context;
+  auto Text = [&](std::uint64_t From, std::uint64_t To) {
+    return DiffLine{std::string_view(Window.At(From), static_cast<std::size_t>(To - From)), true};
+  };
+  std::size_t LastCount = static_cast<std::size_t>(std::min<std::uint64_t>(PieceLines, Context));
+  DiffLine Last[Context];
+  for (std::size_t j = 0; j < LastCount; j++) {
+    std::uint64_t k = PieceLines - LastCount + j;
+    Last[j] = Text(k == 0 ? PieceStart : StepEnds[(k - 1) % 4] + 1, StepEnds[k % 4]);
+  }
+  DiffLine First = Text(PieceStart, PieceFirstEnd);
+  Hunks.SameRun(PieceLines, Last, LastCount, &First);
+  Pieces++;
+  LineSpan Selection{StepLineStart, static_cast<std::size_t>(LineEnd - StepLineStart), true};
+  PieceStart = StepLineStart;
+  PieceLines = 1;
+  PieceFirstEnd = StepEnds[0] = LineEnd;
+  PieceMark = PieceMarkType{LineEnd + 1, StepLineEnds, true, true, Selection};
+}
+
+/* The replay matched the run's bytes through the line end at LineEnd;
+** false when the run ends there, before it. */
+bool RunCompare::StepLineEnd(std::uint64_t LineEnd) {
+  std::uint64_t Size = 0;
+  /* A run opens only where a line end is followed by another. */
+  if (LineEnd != RunStart && (LineEnd + 1 >= Window.End() || *Window.At(LineEnd + 1) == '\n') &&
+      RunOpensAt(Window, LineEnd, Size)) {
+    return false;
+  }
+  StepLineEnds++;
+  if (PieceLines > 0 &&
+      IsSelectionLine(std::string_view(Window.At(StepLineStart),
+                                       static_cast<std::size_t>(LineEnd - StepLineStart)))) {
+    BeginStepPiece(LineEnd);
+  } else {
+    StepEnds[PieceLines % 4] = LineEnd;
+    PieceFirstEnd = PieceLines == 0 ? LineEnd : PieceFirstEnd;
+    PieceLines++;
+  }
+  StepLineStart = LineEnd + 1;
+  return true;
+}
+
+/* The lines of Bytes, the replay's newest, which match the run's from
+** Matched on, each passed; false when the run ends before their end. */
+bool RunCompare::StepThrough(const char *Bytes, std::size_t Count) {
+  std::uint32_t Ends[256];
+  for (std::size_t Done = 0; Done < Count;) {
+    std::size_t Found = FindLineEnds(Bytes + Done, Count - Done, Ends, std::size(Ends));
+    for (std::size_t i = 0; i < Found; i++) {
+      if (!StepLineEnd(Matched + Done + Ends[i])) {
+        return false;
+      }
+    }
+    Done = Found < std::size(Ends) ? Count : Done + Ends[Found - 1] + 1;
+  }
+  return true;
+}
+
+/* From stepping to comparing piece by piece: the file is read again from
+** the piece's start, and the replay's piece so far is what it matched. */
+void RunCompare::LeaveStep() {
+  Stepping = false;
+  Lines.Return(RunCursor::PlaceType{PieceMark.From, false});
+  Ends = PieceMark.Ends;
+  LastHadEnd = PieceMark.LastHadEnd;
+  Ahead = PieceMark.Ahead;
+  AheadLine = PieceMark.AheadLine;
+  Replay.Size = 0;
+  ReplayLineStart = 0;
+  ReplayScanned = 0;
+  if (!Replay.Append(Window.At(PieceStart), static_cast<std::size_t>(Matched - PieceStart))) {
+    Fine = false;
+  }
+}
 
 bool RunCompare::NextLine(LineSpan &Line) {
   if (Ahead) {
@@ -74,7 +162,7 @@ std::size_t RunCompare::ComparePiece(std::string_view Replay) {
     if (Substitute && i == SizeLineIndex) {
       return DiffLine{LocalSizeLine(), Spans[i].LineEnd};
     }
-    return DiffLine{std::string_view(Window.At(Spans[i].Start), Spans[i].Length), Spans[i].LineEnd};
+    return SpanText(Window, Spans[i]);
   };
   if (!Substitute && To - From == Replay.size() &&
       (Replay.empty() || std::memcmp(Window.At(From), Replay.data(), Replay.size()) == 0)) {
@@ -123,10 +211,35 @@ void RunCompare::Write(const char *Bytes, std::size_t Count) {
   if (Complete()) {
     return;
   }
+  if (Stepping) {
+    if (Window.Have(Matched + Count) &&
+        (Count == 0 || std::memcmp(Window.At(Matched), Bytes, Count) == 0)) {
+      bool InRun = StepThrough(Bytes, Count);
+      Matched += Count;
+      if (InRun) {
+        return;
+      }
+      /* The replay wrote on past the run's end, as the file's bytes go on. */
+      LeaveStep();
+      if (Fine) {
+        CutPieces();
+      }
+      return;
+    }
+    LeaveStep();
+    if (!Fine) {
+      return;
+    }
+  }
   if (!Replay.Append(Bytes, Count)) {
     Fine = false;
     return;
   }
+  CutPieces();
+}
+
+/* The replay's pieces that its newest bytes complete, each compared. */
+void RunCompare::CutPieces() {
   std::string_view Text = Replay.View();
   for (std::size_t End = Text.find('\n', ReplayScanned); End != std::string_view::npos;
        End = Text.find('\n', ReplayLineStart)) {
@@ -148,6 +261,12 @@ void RunCompare::Write(const char *Bytes, std::size_t Count) {
 }
 
 void RunCompare::Finish() {
+  if (Stepping && !Complete()) {
+    LeaveStep();
+    if (Fine) {
+      CutPieces();
+    }
+  }
   if (!Complete()) {
     std::size_t Count = ComparePiece(Replay.View());
     while (!Complete() && Count > 0) {

@@ -7,6 +7,13 @@
 ** k-th of the run, a byte-for-byte match taking the quick way, and the
 ** pieces are let go once compared.  Memory is that of the pieces being
 ** compared, not of the run.
+**
+** While the replay writes exactly what the run holds, as it nearly always
+** does, nothing of it is kept: each write is held against the run's bytes
+** where the last one ended, and only the run's lines are walked, to cut
+** its pieces.  At the first write that differs, the piece it falls in is
+** taken up again from the run's bytes, which the replay matched, and
+** compared the slow way from there.
 */
 #ifndef TESTTOOL_REPLAY_RUN_COMPARE_H
 #define TESTTOOL_REPLAY_RUN_COMPARE_H
@@ -25,11 +32,9 @@ class RunCompare {
 public:
   /* The run opening at RunStart, on line RunLine of its file; when the
   ** run's pointer size differs from this build's, its line is taken as
-  ** this build's.  MostLines: the diff's limit (0: none kept).  Memo:
-  ** shared with the other readers of the run, or null. */
+  ** this build's.  MostLines: the diff's limit (0: none kept). */
   RunCompare(FileWindow &Over, std::uint64_t RunStart, std::uint64_t RunLine,
-             std::string_view FileName, bool PointerSizeDiffers, std::size_t MostLines,
-             RunLineMemo *Memo = nullptr);
+             std::string_view FileName, bool PointerSizeDiffers, std::size_t MostLines);
 
   /* Bytes that the replay wrote next. */
   void Write(const char *Bytes, std::size_t Count);
@@ -48,6 +53,20 @@ public:
   bool EndsAtLineEnd() const { return LastHadEnd; }
 
 private:
+  /* Where the file's reading of a piece begins, to go back to. */
+  struct PieceMarkType {
+    std::uint64_t From;
+    std::uint64_t Ends;
+    bool LastHadEnd;
+    bool Ahead;
+    LineSpan AheadLine;
+  };
+
+  bool StepThrough(const char *Bytes, std::size_t Count);
+  bool StepLineEnd(std::uint64_t LineEnd);
+  void BeginStepPiece(std::uint64_t LineEnd);
+  void LeaveStep();
+  void CutPieces();
   bool NextLine(LineSpan &Line);
   std::size_t ReadFilePiece();
   std::size_t ComparePiece(std::string_view Replay);
@@ -59,9 +78,23 @@ private:
   std::uint64_t Ends = 0;
   bool LastHadEnd = false;
   std::uint64_t PieceStart;
+  std::uint64_t RunStart;
   std::size_t Pieces = 0;
   bool SizeDiffers;
   bool Fine = true;
+
+  /* While the replay matches the run byte for byte: the offset it matched
+  ** to, where the line that holds it begins, the line ends passed in the
+  ** run, and of the piece so far, its count of whole lines and where the
+  ** last of them end (line k of the piece at StepEnds[k % 4]). */
+  bool Stepping;
+  std::uint64_t Matched;
+  std::uint64_t StepLineStart;
+  std::uint64_t StepLineEnds = 0;
+  std::uint64_t PieceLines = 0;
+  std::uint64_t PieceFirstEnd = 0;
+  std::uint64_t StepEnds[4] = {};
+  PieceMarkType PieceMark;
 
   GrowBlock FileSpans;   /* LineSpan per line of the file's piece */
   GrowBlock FileLines;   /* DiffLine per line of the file's piece */

@@ -25,9 +25,7 @@
 
 class RunInput {
 public:
-  /* Memo: shared with the other readers of the run, or null. */
-  RunInput(FileWindow &Over, std::uint64_t RunStart, RunLineMemo *Memo = nullptr)
-      : Window(Over), Lines(Over, RunStart, Memo) {}
+  RunInput(FileWindow &Over, std::uint64_t RunStart) : Window(Over), Lines(Over, RunStart) {}
 
   /* The next byte, -1 once the run's input is used up or stopped. */
   int NextByte();

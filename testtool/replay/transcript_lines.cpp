@@ -1,6 +1,9 @@
 #include "replay/transcript_lines.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "replay/line_ends.h"
 
 #include "console/transcript_format.h"
 
@@ -16,11 +19,14 @@ bool IsDigit(char Byte) { return Byte >= '0' && Byte <= '9'; }
 } // namespace
 
 bool RunOpensAt(FileWindow &Window, std::uint64_t Offset, std::uint64_t &Size) {
-  if (!Window.Have(Offset + 2) || *Window.At(Offset) != '\n' || *Window.At(Offset + 1) != '\n') {
+  /* Most empty lines are told apart by the bytes that follow them. */
+  if (!Window.Have(Offset + Lines.size() + 1) ||
+      std::memcmp(Window.At(Offset), Lines.data(), Lines.size()) != 0 ||
+      *Window.At(Offset + Lines.size()) != SizeText[0]) {
     return false;
   }
   std::uint64_t At = Offset + Lines.size() + SizeText.size();
-  if (!Window.Have(At + 2) || std::memcmp(Window.At(Offset), Lines.data(), Lines.size()) != 0 ||
+  if (!Window.Have(At + 2) ||
       std::memcmp(Window.At(Offset + Lines.size()), SizeText.data(), SizeText.size()) != 0) {
     return false;
   }
@@ -55,28 +61,37 @@ std::uint64_t FindRunStart(FileWindow &Window, std::uint64_t From, std::uint64_t
   return Window.End();
 }
 
-/* Next for a line the memo does not hold: found here, and kept in the
-** memo when it is the newest line found. */
-bool RunCursor::NextFound(LineSpan &Line) {
-  if (Done || !Find(Line)) {
-    return false;
+/* The first line end at At or after, or where the data ends; those that
+** follow it in the bytes had so far are found with it. */
+std::uint64_t RunCursor::NextLineEnd() {
+  if (Taken < Found) {
+    return EndsBase + Ends[Taken++];
   }
-  if (Memo != nullptr && Index == Memo->Found) {
-    Memo->Spans[Memo->Found++ % RunLineMemo::Kept] = Line;
+  std::uint64_t LineEnd = Window.Find('\n', At);
+  if (LineEnd < Window.End()) {
+    constexpr std::size_t MostScanned = 2048;
+    std::size_t Scanned = static_cast<std::size_t>(
+        std::min<std::uint64_t>(Window.End() - (LineEnd + 1), MostScanned));
+    EndsBase = LineEnd + 1;
+    Found = FindLineEnds(Window.At(EndsBase), Scanned, Ends, Batch);
+    Taken = 0;
   }
-  Index++;
-  return true;
+  return LineEnd;
 }
 
-/* The line at At, found in the window. */
-bool RunCursor::Find(LineSpan &Line) {
-  std::uint64_t LineEnd = Window.Find('\n', At);
+/* Next for a line whose end is not at hand, or whose end may open a run. */
+bool RunCursor::NextFound(LineSpan &Line) {
+  if (Done) {
+    return false;
+  }
+  std::uint64_t LineEnd = NextLineEnd();
   std::uint64_t Size = 0;
   /* A run opens only where a line end is followed by another. */
   bool MayOpen = LineEnd + 1 >= Window.End() || *Window.At(LineEnd + 1) == '\n';
   if (LineEnd == Window.End() ||
       (MayOpen && LineEnd != Start && RunOpensAt(Window, LineEnd, Size))) {
     Done = true;
+    Taken = Found = 0;
     if (LineEnd == At) {
       return false;
     }

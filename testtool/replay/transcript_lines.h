@@ -33,35 +33,41 @@ struct LineSpanType {
 };
 using LineSpan = LineSpanType;
 
-/* The lines of a run most lately found, shared by the cursors that read
-** the same run so that whichever leads finds each line once and the
-** others take it from here: the spans of lines [Found - Kept, Found). */
-struct RunLineMemoType {
-  static constexpr std::size_t Kept = 4096;
-  std::uint64_t Found = 0;
-  LineSpan Spans[Kept];
-};
-using RunLineMemo = RunLineMemoType;
-
 /* The lines of one run, in order: the run ends where the next one opens,
-** so its last line may lack a line end, or at the end of the data.  With
-** a memo, a line another cursor of the run found lately is taken from it;
-** a cursor left further behind finds its lines itself. */
+** so its last line may lack a line end, or at the end of the data.  The
+** line ends are found a batch at a time (replay/line_ends.h), so that a
+** line costs a few steps, not a search. */
 class RunCursor {
 public:
-  RunCursor(FileWindow &Over, std::uint64_t RunStart, RunLineMemo *Shared = nullptr)
-      : Window(Over), At(RunStart), Start(RunStart), Memo(Shared) {}
+  RunCursor(FileWindow &Over, std::uint64_t RunStart)
+      : Window(Over), At(RunStart), Start(RunStart) {}
 
-  /* The next line; false once the run has no line left.  A line in the
-  ** memo is taken here, without a call. */
+  /* The next line; false once the run has no line left.  A line whose end
+  ** is found already and is followed by a byte that cannot open a run is
+  ** taken here, without a call. */
   bool Next(LineSpan &Line) {
-    if (Memo != nullptr && Index < Memo->Found && Memo->Found - Index <= RunLineMemo::Kept &&
-        !Done) {
-      Line = Memo->Spans[Index++ % RunLineMemo::Kept];
-      At = Line.Start + Line.Length + (Line.LineEnd ? 1 : 0);
-      return true;
+    if (Taken < Found && !Done) {
+      std::uint64_t LineEnd = EndsBase + Ends[Taken];
+      if (LineEnd + 1 < Window.End() && *Window.At(LineEnd + 1) != '\n') {
+        Taken++;
+        Line = LineSpan{At, static_cast<std::size_t>(LineEnd - At), true};
+        At = LineEnd + 1;
+        return true;
+      }
     }
     return NextFound(Line);
+  }
+  /* Where the cursor stands, to come back to with Return: a reader that
+  ** went ahead on a guess reads the same lines again. */
+  struct PlaceType {
+    std::uint64_t At;
+    bool Done;
+  };
+  PlaceType Place() const { return {At, Done}; }
+  void Return(const PlaceType &To) {
+    At = To.At;
+    Done = To.Done;
+    Taken = Found = 0;
   }
   /* The offset of the first byte not yet passed. */
   std::uint64_t Offset() const { return At; }
@@ -70,14 +76,19 @@ public:
 
 private:
   bool NextFound(LineSpan &Line);
-  bool Find(LineSpan &Line);
+  std::uint64_t NextLineEnd();
+
+  static constexpr std::size_t Batch = 256;
 
   FileWindow &Window;
   std::uint64_t At;
   std::uint64_t Start;
-  RunLineMemo *Memo;
-  std::uint64_t Index = 0; /* of the next line */
   bool Done = false;
+  /* Line ends found ahead: Ends[Taken, Found), as offsets from EndsBase. */
+  std::uint64_t EndsBase = 0;
+  std::size_t Taken = 0;
+  std::size_t Found = 0;
+  std::uint32_t Ends[Batch];
 };
 
 /* One line at a time from a text in memory, each without its line end. */
