@@ -8,7 +8,32 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+
+/* Count bytes (at most 16) from From to To, without a call: most pieces
+** of text written are a few bytes long. */
+inline void CopyFew(char *To, const char *From, std::size_t Count) {
+  if (Count >= 8) {
+    std::uint64_t Head;
+    std::uint64_t Tail;
+    std::memcpy(&Head, From, 8);
+    std::memcpy(&Tail, From + Count - 8, 8);
+    std::memcpy(To, &Head, 8);
+    std::memcpy(To + Count - 8, &Tail, 8);
+  } else if (Count >= 4) {
+    std::uint32_t Head;
+    std::uint32_t Tail;
+    std::memcpy(&Head, From, 4);
+    std::memcpy(&Tail, From + Count - 4, 4);
+    std::memcpy(To, &Head, 4);
+    std::memcpy(To + Count - 4, &Tail, 4);
+  } else {
+    for (std::size_t i = 0; i < Count; i++) {
+      To[i] = From[i];
+    }
+  }
+}
 
 template <std::size_t Size> struct OutputBuffer {
   char Bytes[Size];

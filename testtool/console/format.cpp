@@ -22,30 +22,6 @@ void Flush(Pending &Out) {
   }
 }
 
-/* Count bytes (at most 16) from From to To, without a call: the pieces
-** of a format are mostly a few bytes long. */
-inline void CopyShort(char *To, const char *From, std::size_t Count) {
-  if (Count >= 8) {
-    std::uint64_t Head;
-    std::uint64_t Tail;
-    std::memcpy(&Head, From, 8);
-    std::memcpy(&Tail, From + Count - 8, 8);
-    std::memcpy(To, &Head, 8);
-    std::memcpy(To + Count - 8, &Tail, 8);
-  } else if (Count >= 4) {
-    std::uint32_t Head;
-    std::uint32_t Tail;
-    std::memcpy(&Head, From, 4);
-    std::memcpy(&Tail, From + Count - 4, 4);
-    std::memcpy(To, &Head, 4);
-    std::memcpy(To + Count - 4, &Tail, 4);
-  } else {
-    for (std::size_t i = 0; i < Count; i++) {
-      To[i] = From[i];
-    }
-  }
-}
-
 /* What does not fit in the buffer's rest goes out in pieces. */
 void PutInPieces(Pending &Out, const char *Text, std::size_t Count) {
   AppendBuffered(Out.Text, Text, Count, [&Out] {
@@ -59,7 +35,7 @@ inline void Put(Pending &Out, const char *Text, std::size_t Count) {
   if (Count > Room) {
     PutInPieces(Out, Text, Count);
   } else if (Count <= 16) {
-    CopyShort(Out.Text.Bytes + Out.Text.Used, Text, Count);
+    CopyFew(Out.Text.Bytes + Out.Text.Used, Text, Count);
     Out.Text.Used += Count;
   } else {
     std::memcpy(Out.Text.Bytes + Out.Text.Used, Text, Count);

@@ -8,10 +8,18 @@
 
 namespace {
 
-/* One search per line end, for what is left over or where no wide
-** compare is to be had. */
+/* The line ends in Bytes[From, Count) one at a time, for what is left
+** when there is little room or no wide compare is to be had. */
 std::size_t FindEach(const char *Bytes, std::size_t From, std::size_t Count, std::uint32_t *Ends,
                      std::size_t Found, std::size_t Most) {
+  if (Count - From < 16) { /* too few bytes for a search to pay */
+    for (; From < Count && Found < Most; From++) {
+      if (Bytes[From] == '\n') {
+        Ends[Found++] = static_cast<std::uint32_t>(From);
+      }
+    }
+    return Found;
+  }
   while (Found < Most && From < Count) {
     const void *End = std::memchr(Bytes + From, '\n', Count - From);
     if (End == nullptr) {
@@ -32,30 +40,31 @@ std::size_t FindLineEnds(const char *Bytes, std::size_t Count, std::uint32_t *En
   std::size_t From = 0;
 #if defined(__SSE2__)
   const __m128i LineEnd = _mm_set1_epi8('\n');
+  /* A bit for each line end among the sixteen bytes at At. */
   auto EndsIn = [&](std::size_t At) {
     __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(Bytes + At));
     return static_cast<std::uint64_t>(
         static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(Block, LineEnd))));
   };
-  /* Sixty-four bytes at a time, a bit for each line end among them, while
-  ** there is room for all of them. */
-  for (; From + 64 <= Count && Found + 64 <= Most; From += 64) {
-    std::uint64_t Bits =
-        EndsIn(From) | EndsIn(From + 16) << 16 | EndsIn(From + 32) << 32 | EndsIn(From + 48) << 48;
+  auto Take = [&](std::uint64_t Bits, std::size_t At) {
     for (; Bits != 0; Bits &= Bits - 1) {
       Ends[Found++] =
-          static_cast<std::uint32_t>(From + static_cast<std::size_t>(__builtin_ctzll(Bits)));
+          static_cast<std::uint32_t>(At + static_cast<std::size_t>(__builtin_ctzll(Bits)));
     }
+  };
+  /* Sixty-four bytes at a time, then sixteen, while there is room for a
+  ** line end in each; then the last bytes in one load that reaches back
+  ** over bytes already looked at. */
+  for (; From + 64 <= Count && Found + 64 <= Most; From += 64) {
+    Take(EndsIn(From) | EndsIn(From + 16) << 16 | EndsIn(From + 32) << 32 | EndsIn(From + 48) << 48,
+         From);
   }
-  /* Then sixteen at a time, minding the room. */
-  for (; From + 16 <= Count && Found < Most; From += 16) {
-    for (std::uint64_t Bits = EndsIn(From); Bits != 0; Bits &= Bits - 1) {
-      Ends[Found++] =
-          static_cast<std::uint32_t>(From + static_cast<std::size_t>(__builtin_ctzll(Bits)));
-      if (Found == Most) {
-        return Found;
-      }
-    }
+  for (; From + 16 <= Count && Found + 16 <= Most; From += 16) {
+    Take(EndsIn(From), From);
+  }
+  if (Count >= 16 && From < Count && Found + 16 <= Most) {
+    Take(EndsIn(Count - 16) >> (From - (Count - 16)), From);
+    From = Count;
   }
 #endif
   return FindEach(Bytes, From, Count, Ends, Found, Most);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "console/buffer.h"
+
 /* What neither reader needs any more may go. */
 void ReplayDevice::LetGo() { Window.Release(std::min(Input.Held(), Compare.Held())); }
 
@@ -20,10 +22,19 @@ int ReplayDevice::ReadByteWithin(int) {
 
 int ReplayDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
   if (Count <= GatherRoom - Gathered) { /* the usual case: it fits */
-    std::memcpy(Gather + Gathered, Bytes, Count);
+    if (Count <= 16) {
+      CopyFew(Gather + Gathered, Bytes, Count);
+    } else {
+      std::memcpy(Gather + Gathered, Bytes, Count);
+    }
     Gathered += Count;
     return 0;
   }
+  GatherLong(Bytes, Count);
+  return 0;
+}
+
+void ReplayDevice::GatherLong(const char *Bytes, std::size_t Count) {
   while (Count > 0) {
     if (Gathered == GatherRoom) {
       HandOn();
@@ -34,7 +45,6 @@ int ReplayDevice::WriteTranscript(const char *Bytes, std::size_t Count) {
     Bytes += Take;
     Count -= Take;
   }
-  return 0;
 }
 
 int ReplayDevice::FlushTranscript() {

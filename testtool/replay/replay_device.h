@@ -49,6 +49,8 @@ private:
   /* What is gathered goes to the comparison and the copy now. */
   void HandOn();
   void LetGo();
+  /* Out of line, so that the usual write stays a few steps. */
+  [[gnu::noinline]] void GatherLong(const char *Bytes, std::size_t Count);
   void Pass(const char *Bytes, std::size_t Count);
 
   static constexpr std::size_t GatherRoom = std::size_t{16} << 10;

@@ -63,9 +63,7 @@ void RunCompare::BeginStepPiece(std::uint64_t LineEnd) {
 ** false when the run ends there, before it. */
 bool RunCompare::StepLineEnd(std::uint64_t LineEnd) {
   std::uint64_t Size = 0;
-  /* A run opens only where a line end is followed by another. */
-  if (LineEnd != RunStart && (LineEnd + 1 >= Window.End() || *Window.At(LineEnd + 1) == '\n') &&
-      RunOpensAt(Window, LineEnd, Size)) {
+  if (LineEnd != RunStart && MayOpenRunAt(Window, LineEnd) && RunOpensAt(Window, LineEnd, Size)) {
     return false;
   }
   StepLineEnds++;

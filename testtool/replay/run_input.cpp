@@ -1,5 +1,6 @@
 #include "replay/run_input.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "console/cp437.h"
@@ -13,8 +14,22 @@ constexpr unsigned char PauseKey = '\n';
 } // namespace
 
 void RunInput::BeginKey(unsigned char Key) {
-  KeyByte = Key;
-  KeyDue = true;
+  GivenLength = Cp437ToUtf8(Key, Given);
+  GivenAt = 0;
+}
+
+/* The answer's next characters, and its line end once they are all
+** given, as the bytes to give. */
+void RunInput::EncodeMore() {
+  auto Count =
+      static_cast<std::size_t>(std::min<std::uint64_t>(AnswerTo - AnswerFrom, EncodedAtOnce));
+  GivenLength = Cp437RunToUtf8(Window.At(AnswerFrom), Count, Given);
+  AnswerFrom += Count;
+  if (AnswerFrom == AnswerTo && LineEndDue) {
+    Given[GivenLength++] = '\n';
+    LineEndDue = false;
+  }
+  GivenAt = 0;
 }
 
 /* The burst of the next line that records a read; false when none is left. */
@@ -42,6 +57,7 @@ bool RunInput::BeginNextBurst() {
       AnswerFrom = Span.Start + (Span.Length - Read.Answer.size());
       AnswerTo = Span.Start + Span.Length;
       LineEndDue = true;
+      EncodeMore();
       return true;
     case LineKind::Outcome:
       break;
@@ -50,33 +66,13 @@ bool RunInput::BeginNextBurst() {
   return false;
 }
 
-bool RunInput::AtBurstEnd() const {
-  return EncodedAt == EncodedLength && !KeyDue && AnswerFrom == AnswerTo && !LineEndDue;
-}
-
-int RunInput::NextByte() {
-  if (Stopped) {
+/* NextByte once the bytes encoded are all given. */
+int RunInput::NextGiven() {
+  if (AnswerFrom < AnswerTo || LineEndDue) {
+    EncodeMore();
+  } else if (!BeginNextBurst()) {
+    NoMore = true;
     return -1;
   }
-  while (AtBurstEnd()) {
-    if (!BeginNextBurst()) {
-      NoMore = true;
-      return -1;
-    }
-  }
-  if (EncodedAt == EncodedLength && (KeyDue || AnswerFrom < AnswerTo)) {
-    unsigned char Character = KeyByte;
-    if (KeyDue) {
-      KeyDue = false;
-    } else {
-      Character = static_cast<unsigned char>(*Window.At(AnswerFrom++));
-    }
-    EncodedLength = Cp437ToUtf8(Character, Encoded);
-    EncodedAt = 0;
-  }
-  if (EncodedAt < EncodedLength) {
-    return static_cast<unsigned char>(Encoded[EncodedAt++]);
-  }
-  LineEndDue = false;
-  return '\n';
+  return static_cast<unsigned char>(Given[GivenAt++]);
 }

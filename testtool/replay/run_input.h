@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/cp437.h"
 #include "replay/file_window.h"
 #include "replay/transcript_lines.h"
 
@@ -28,9 +29,19 @@ public:
   RunInput(FileWindow &Over, std::uint64_t RunStart) : Window(Over), Lines(Over, RunStart) {}
 
   /* The next byte, -1 once the run's input is used up or stopped. */
-  int NextByte();
+  int NextByte() {
+    if (Stopped) {
+      return -1;
+    }
+    if (GivenAt < GivenLength) {
+      return static_cast<unsigned char>(Given[GivenAt++]);
+    }
+    return NextGiven();
+  }
   /* True while the burst last begun has no byte left. */
-  bool AtBurstEnd() const;
+  bool AtBurstEnd() const {
+    return GivenAt == GivenLength && AnswerFrom == AnswerTo && !LineEndDue;
+  }
   /* From now on, no more input. */
   void Stop() { Stopped = true; }
   /* True once a read found no input left in the run. */
@@ -39,25 +50,28 @@ public:
   std::uint64_t Held() const { return AnswerFrom < AnswerTo ? AnswerFrom : Lines.Offset(); }
 
 private:
+  int NextGiven();
   bool BeginNextBurst();
   void BeginKey(unsigned char Key);
+  void EncodeMore();
+
+  /* The CP437 characters of an answer encoded at a time. */
+  static constexpr std::size_t EncodedAtOnce = 64;
 
   FileWindow &Window;
   RunCursor Lines;
   bool StartupKeyGiven = false;
   bool Stopped = false;
   bool NoMore = false;
-  /* The burst being read: a key, or the CP437 characters of an answer in
-  ** the window not yet given, then its line end. */
-  bool KeyDue = false;
-  unsigned char KeyByte = 0;
+  /* The burst being read: its UTF-8 bytes encoded and not yet given, the
+  ** CP437 characters of an answer in the window not yet encoded, and
+  ** whether the answer's line end is still to come. */
+  char Given[Utf8PerCp437 * EncodedAtOnce + 1];
+  std::size_t GivenLength = 0;
+  std::size_t GivenAt = 0;
   std::uint64_t AnswerFrom = 0;
   std::uint64_t AnswerTo = 0;
   bool LineEndDue = false;
-  /* The UTF-8 bytes of the character being given. */
-  char Encoded[3] = {};
-  std::size_t EncodedLength = 0;
-  std::size_t EncodedAt = 0;
 };
 
 #endif /* TESTTOOL_REPLAY_RUN_INPUT_H */

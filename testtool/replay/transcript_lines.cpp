@@ -19,14 +19,8 @@ bool IsDigit(char Byte) { return Byte >= '0' && Byte <= '9'; }
 } // namespace
 
 bool RunOpensAt(FileWindow &Window, std::uint64_t Offset, std::uint64_t &Size) {
-  /* Most empty lines are told apart by the bytes that follow them. */
-  if (!Window.Have(Offset + Lines.size() + 1) ||
-      std::memcmp(Window.At(Offset), Lines.data(), Lines.size()) != 0 ||
-      *Window.At(Offset + Lines.size()) != SizeText[0]) {
-    return false;
-  }
   std::uint64_t At = Offset + Lines.size() + SizeText.size();
-  if (!Window.Have(At + 2) ||
+  if (!Window.Have(At + 2) || std::memcmp(Window.At(Offset), Lines.data(), Lines.size()) != 0 ||
       std::memcmp(Window.At(Offset + Lines.size()), SizeText.data(), SizeText.size()) != 0) {
     return false;
   }
@@ -86,10 +80,8 @@ bool RunCursor::NextFound(LineSpan &Line) {
   }
   std::uint64_t LineEnd = NextLineEnd();
   std::uint64_t Size = 0;
-  /* A run opens only where a line end is followed by another. */
-  bool MayOpen = LineEnd + 1 >= Window.End() || *Window.At(LineEnd + 1) == '\n';
   if (LineEnd == Window.End() ||
-      (MayOpen && LineEnd != Start && RunOpensAt(Window, LineEnd, Size))) {
+      (LineEnd != Start && MayOpenRunAt(Window, LineEnd) && RunOpensAt(Window, LineEnd, Size))) {
     Done = true;
     Taken = Found = 0;
     if (LineEnd == At) {

@@ -19,6 +19,22 @@
 ** the size a run records, or 0 when it is too large to hold. */
 bool RunOpensAt(FileWindow &Window, std::uint64_t Offset, std::uint64_t &Size);
 
+/* False when the bytes had so far after the line end at LineEnd show that
+** no run opens there: one opens only where two more line ends and the
+** pointer-size line's first byte follow.  Tells most line ends at once. */
+inline bool MayOpenRunAt(const FileWindow &Window, std::uint64_t LineEnd) {
+  constexpr std::size_t Ends = sizeof RunOpeningLines - 1;
+  for (std::size_t i = 1; i <= Ends; i++) {
+    if (LineEnd + i >= Window.End()) {
+      return true;
+    }
+    if (*Window.At(LineEnd + i) != (i < Ends ? '\n' : PointerSizeText[0])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 /* The offset of the first run that opens at From or later, or the offset
 ** where the data ends.  Lines counts the line ends passed over; what lies
 ** before the run is released. */
@@ -43,12 +59,11 @@ public:
       : Window(Over), At(RunStart), Start(RunStart) {}
 
   /* The next line; false once the run has no line left.  A line whose end
-  ** is found already and is followed by a byte that cannot open a run is
-  ** taken here, without a call. */
+  ** is found already and cannot open a run is taken here, without a call. */
   bool Next(LineSpan &Line) {
     if (Taken < Found && !Done) {
       std::uint64_t LineEnd = EndsBase + Ends[Taken];
-      if (LineEnd + 1 < Window.End() && *Window.At(LineEnd + 1) != '\n') {
+      if (!MayOpenRunAt(Window, LineEnd)) {
         Taken++;
         Line = LineSpan{At, static_cast<std::size_t>(LineEnd - At), true};
         At = LineEnd + 1;
