@@ -205,15 +205,17 @@ void FormatText(TextWriter Write, void *Context, const char *Format, va_list Arg
   va_copy(A.Args, Args);
   const char *At = Format;
   while (*At != '\0') {
-    const char *End = At;
-    while (*End != '\0' && *End != '%') {
-      End++;
-    }
+    const char *End = At + std::strcspn(At, "%");
     Put(Out, At, static_cast<std::size_t>(End - At));
     if (*End == '\0') {
       break;
     }
     Directive D;
+    if (End[1] == 's') { /* the usual directive, told at a glance */
+      PutString(Out, D, va_arg(A.Args, const char *));
+      At = End + 2;
+      continue;
+    }
     At = ReadDirective(End + 1, D, A);
     PutConversion(Out, D, A);
   }

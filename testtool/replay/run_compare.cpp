@@ -39,6 +39,16 @@ RunCompare::RunCompare(FileWindow &Over, std::uint64_t RunStart, std::uint64_t R
 ** is a selection record after the first line of its piece: the piece so
 ** far is the same on both sides, and this line begins the next one. */
 void RunCompare::BeginStepPiece(std::uint64_t LineEnd) {
+  PassStepPiece();
+  LineSpan Selection{StepLineStart, static_cast<std::size_t>(LineEnd - StepLineStart), true};
+  PieceStart = StepLineStart;
+  PieceLines = 1;
+  PieceFirstEnd = StepEnds[0] = LineEnd;
+  PieceMark = PieceMarkType{LineEnd + 1, StepLineEnds, true, true, Selection};
+}
+
+/* The piece so far, matched whole, is the same on both sides. */
+void RunCompare::PassStepPiece() {
   constexpr std::size_t Context = HunkWriter::Context;
   auto Text = [&](std::uint64_t From, std::uint64_t To) {
     return DiffLine{std::string_view(Window.At(From), static_cast<std::size_t>(To - From)), true};
@@ -52,11 +62,14 @@ void RunCompare::BeginStepPiece(std::uint64_t LineEnd) {
   DiffLine First = Text(PieceStart, PieceFirstEnd);
   Hunks.SameRun(PieceLines, Last, LastCount, &First);
   Pieces++;
-  LineSpan Selection{StepLineStart, static_cast<std::size_t>(LineEnd - StepLineStart), true};
-  PieceStart = StepLineStart;
-  PieceLines = 1;
-  PieceFirstEnd = StepEnds[0] = LineEnd;
-  PieceMark = PieceMarkType{LineEnd + 1, StepLineEnds, true, true, Selection};
+}
+
+/* Whether the replay matched the run whole, each of its lines with its
+** line end, and the run ends there. */
+bool RunCompare::StepEndsRun() {
+  std::uint64_t Size = 0;
+  return Matched > RunStart && Matched == StepLineStart &&
+         (!Window.Have(Matched + 1) || RunOpensAt(Window, Matched, Size));
 }
 
 /* The replay matched the run's bytes through the line end at LineEnd;
@@ -259,6 +272,16 @@ void RunCompare::CutPieces() {
 }
 
 void RunCompare::Finish() {
+  if (Stepping && !Complete() && StepEndsRun()) { /* the usual end: all the same */
+    PassStepPiece();
+    Stepping = false;
+    Lines.Return(RunCursor::PlaceType{Matched, true});
+    Ends = StepLineEnds;
+    LastHadEnd = true;
+    Hunks.Finish();
+    Window.Release(Matched);
+    return;
+  }
   if (Stepping && !Complete()) {
     LeaveStep();
     if (Fine) {

@@ -65,6 +65,8 @@ private:
   bool StepThrough(const char *Bytes, std::size_t Count);
   bool StepLineEnd(std::uint64_t LineEnd);
   void BeginStepPiece(std::uint64_t LineEnd);
+  void PassStepPiece();
+  bool StepEndsRun();
   void LeaveStep();
   void CutPieces();
   bool NextLine(LineSpan &Line);

@@ -63,7 +63,7 @@ std::uint64_t RunCursor::NextLineEnd() {
   }
   std::uint64_t LineEnd = Window.Find('\n', At);
   if (LineEnd < Window.End()) {
-    constexpr std::size_t MostScanned = 2048;
+    constexpr std::size_t MostScanned = 1024;
     std::size_t Scanned = static_cast<std::size_t>(
         std::min<std::uint64_t>(Window.End() - (LineEnd + 1), MostScanned));
     EndsBase = LineEnd + 1;
