@@ -401,6 +401,29 @@ TEST(Replay, ComparingAsTheReplayWritesFindsWhatComparingPieceByPieceFinds) {
   }
 }
 
+// Of a run that matches, the comparison holds on to the command being
+// written, not to the run: the window may let go of all before it.
+TEST(Replay, AComparisonHoldsOnlyTheCommandBeingWritten) {
+  std::vector<std::string> Typed = {"xA"};
+  for (int i = 1; i <= 50; i++) {
+    Typed.push_back("xFr" + std::to_string(i) + " " + std::to_string(i) + "\n");
+  }
+  Typed.push_back("xT");
+  const std::string Run = Recorded(Typed);
+  const std::size_t LastCommand = Run.rfind(std::string("\n") + SelectionPrompt) + 1;
+  for (bool PieceByPiece : {false, true}) {
+    StringBytes Bytes{Run, 1000};
+    FileWindow Window(ByteReader{ReadString, &Bytes});
+    RunCompare Compare(Window, 0, 1, "run", PieceByPiece, 1000);
+    for (std::size_t At = 0; At < Run.size(); At += 100) {
+      Compare.Write(Run.data() + At, std::min<std::size_t>(100, Run.size() - At));
+    }
+    EXPECT_EQ(Compare.Held(), LastCommand) << (PieceByPiece ? "piece by piece" : "as written");
+    Compare.Finish();
+    EXPECT_TRUE(Compare.Whole() && !Compare.Diff().Differs());
+  }
+}
+
 TEST(RunLines, LineEndsFoundAtOnceAreThoseFoundOneByOne) {
   std::mt19937 Random(7);
   for (std::size_t Size : {0, 1, 15, 16, 17, 31, 32, 33, 100, 1000}) {

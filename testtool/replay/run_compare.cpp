@@ -72,17 +72,22 @@ bool RunCompare::StepEndsRun() {
          (!Window.Have(Matched + 1) || RunOpensAt(Window, Matched, Size));
 }
 
-/* The replay matched the run's bytes through the line end at LineEnd;
-** false when the run ends there, before it. */
-bool RunCompare::StepLineEnd(std::uint64_t LineEnd) {
+/* The replay matched the run's bytes through the line end at Bytes[End],
+** the replay's newest Count bytes being those from Matched on; false when
+** the run ends there, before it.  Where the replay's bytes reach, they
+** are the run's, and looked at in place of the window's. */
+bool RunCompare::StepLineEnd(const char *Bytes, std::size_t Count, std::size_t End) {
+  std::uint64_t LineEnd = Matched + End;
   std::uint64_t Size = 0;
-  if (LineEnd != RunStart && MayOpenRunAt(Window, LineEnd) && RunOpensAt(Window, LineEnd, Size)) {
+  if (LineEnd != RunStart && MayOpenRunAfter(Bytes + End, Count - End) &&
+      MayOpenRunAt(Window, LineEnd) && RunOpensAt(Window, LineEnd, Size)) {
     return false;
   }
   StepLineEnds++;
+  const char *Start =
+      StepLineStart >= Matched ? Bytes + (StepLineStart - Matched) : Window.At(StepLineStart);
   if (PieceLines > 0 &&
-      IsSelectionLine(std::string_view(Window.At(StepLineStart),
-                                       static_cast<std::size_t>(LineEnd - StepLineStart)))) {
+      IsSelectionLine(std::string_view(Start, static_cast<std::size_t>(LineEnd - StepLineStart)))) {
     BeginStepPiece(LineEnd);
   } else {
     StepEnds[PieceLines % 4] = LineEnd;
@@ -100,7 +105,7 @@ bool RunCompare::StepThrough(const char *Bytes, std::size_t Count) {
   for (std::size_t Done = 0; Done < Count;) {
     std::size_t Found = FindLineEnds(Bytes + Done, Count - Done, Ends, std::size(Ends));
     for (std::size_t i = 0; i < Found; i++) {
-      if (!StepLineEnd(Matched + Done + Ends[i])) {
+      if (!StepLineEnd(Bytes, Count, Done + Ends[i])) {
         return false;
       }
     }

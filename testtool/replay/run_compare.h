@@ -63,7 +63,7 @@ private:
   };
 
   bool StepThrough(const char *Bytes, std::size_t Count);
-  bool StepLineEnd(std::uint64_t LineEnd);
+  bool StepLineEnd(const char *Bytes, std::size_t Count, std::size_t End);
   void BeginStepPiece(std::uint64_t LineEnd);
   void PassStepPiece();
   bool StepEndsRun();

@@ -40,11 +40,8 @@ bool RunInput::BeginNextBurst() {
     return true;
   }
   LineSpan Span;
-  while (Lines.Next(Span)) {
+  while (Lines.NextWhere(Span, MayRecordReadFirst)) {
     std::string_view Line(Window.At(Span.Start), Span.Length);
-    if (!MayRecordRead(Line)) {
-      continue;
-    }
     TranscriptLine Read = ClassifyLine(Line);
     switch (Read.Kind) {
     case LineKind::Selection:

@@ -19,20 +19,31 @@
 ** the size a run records, or 0 when it is too large to hold. */
 bool RunOpensAt(FileWindow &Window, std::uint64_t Offset, std::uint64_t &Size);
 
-/* False when the bytes had so far after the line end at LineEnd show that
-** no run opens there: one opens only where two more line ends and the
-** pointer-size line's first byte follow.  Tells most line ends at once. */
-inline bool MayOpenRunAt(const FileWindow &Window, std::uint64_t LineEnd) {
+/* False when the bytes had so far after a line end show that no run
+** opens there: one opens only where two more line ends and the
+** pointer-size line's first byte follow.  LineEnd points at the line end,
+** of which Had bytes on are had.  Tells most line ends at once. */
+inline bool MayOpenRunAfter(const char *LineEnd, std::uint64_t Had) {
   constexpr std::size_t Ends = sizeof RunOpeningLines - 1;
   for (std::size_t i = 1; i <= Ends; i++) {
-    if (LineEnd + i >= Window.End()) {
+    if (i >= Had) {
       return true;
     }
-    if (*Window.At(LineEnd + i) != (i < Ends ? '\n' : PointerSizeText[0])) {
+    if (LineEnd[i] != (i < Ends ? '\n' : PointerSizeText[0])) {
       return false;
     }
   }
   return true;
+}
+
+inline bool MayOpenRunAt(const FileWindow &Window, std::uint64_t LineEnd) {
+  return MayOpenRunAfter(Window.At(LineEnd), Window.End() - LineEnd);
+}
+
+/* False for a line that is an outcome by its first byte alone, as most
+** lines are (an empty line's first byte is its line end). */
+inline bool MayRecordReadFirst(char First) {
+  return First == SelectionPrompt[0] || First == PauseText[0] || First == PromptStart[0];
 }
 
 /* The offset of the first run that opens at From or later, or the offset
@@ -72,6 +83,22 @@ public:
     }
     return NextFound(Line);
   }
+  /* The next line whose first byte Wanted takes, the others passed over;
+  ** false once the run has no line left.  An empty line's first byte is
+  ** its line end, and a last one without a line end has none. */
+  template <class FirstWanted> bool NextWhere(LineSpan &Line, FirstWanted Wanted) {
+    for (;;) {
+      if (PassUnwanted(Line, Wanted)) {
+        return true;
+      }
+      if (!NextFound(Line)) {
+        return false;
+      }
+      if (Line.Length > 0 ? Wanted(*Window.At(Line.Start)) : Line.LineEnd && Wanted('\n')) {
+        return true;
+      }
+    }
+  }
   /* Where the cursor stands, to come back to with Return: a reader that
   ** went ahead on a guess reads the same lines again. */
   struct PlaceType {
@@ -90,6 +117,31 @@ public:
   std::uint64_t RunEnd() const { return At; }
 
 private:
+  /* NextWhere over the line ends found ahead, with the window's bytes
+  ** held in hand: nothing reads on meanwhile.  False when none of those
+  ** lines is wanted or a line end may open a run. */
+  template <class FirstWanted> bool PassUnwanted(LineSpan &Line, FirstWanted Wanted) {
+    if (Done || Taken == Found) {
+      return false;
+    }
+    const char *Bytes = Window.At(EndsBase);
+    std::uint64_t Had = Window.End() - EndsBase;
+    std::uint64_t From = At - EndsBase;
+    for (std::size_t i = Taken; i < Found; i++) {
+      std::uint64_t End = Ends[i];
+      if (MayOpenRunAfter(Bytes + End, Had - End)) {
+        break;
+      }
+      Taken = i + 1;
+      At = EndsBase + End + 1;
+      if (Wanted(Bytes[From])) {
+        Line = LineSpan{EndsBase + From, static_cast<std::size_t>(End - From), true};
+        return true;
+      }
+      From = End + 1;
+    }
+    return false;
+  }
   bool NextFound(LineSpan &Line);
   std::uint64_t NextLineEnd();
 
@@ -141,8 +193,7 @@ TranscriptLine ClassifyLine(std::string_view Line);
 /* False for a line that is an outcome by its first byte alone, as most
 ** lines are: what a caller may skip without classifying it. */
 inline bool MayRecordRead(std::string_view Line) {
-  return !Line.empty() &&
-         (Line[0] == SelectionPrompt[0] || Line[0] == PauseText[0] || Line[0] == PromptStart[0]);
+  return !Line.empty() && MayRecordReadFirst(Line[0]);
 }
 
 /* Whether Line is a selection record, readable or not; most lines are
