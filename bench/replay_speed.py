@@ -5,9 +5,9 @@
 
 Builds in FOLDER (default build-bench/replay) a transcript of about MB
 megabytes (default 1024) from the end-to-end sessions' golden transcripts,
-each a real run, over and over, and a copy of it.  Then, each three times
-and the best kept: cmp(1) of the file against the copy, and
-`LLTEST --replay -q` of the file.  Prints the peak resident memory of the
+each a real run, over and over, and a copy of it.  Then, five times each,
+taking turns, and the best of each kept: cmp(1) of the file against the
+copy, and `LLTEST --replay -q` of the file.  Prints the peak resident memory of the
 replay and both throughputs in MB/s (of the file's size; cmp reads it twice
 over, once per file), and the ratio of the two times.  Needs GNU time(1)
 at /usr/bin/time (Debian package time).
@@ -39,24 +39,33 @@ def build(path, megabytes):
             written += len(piece)
 
 
-def timed(command, folder):
-    """Wall seconds of the best of three runs, and their largest peak RSS in
-    KB as GNU time(1) measures it (a child's peak counts the memory of the
-    process that forked it, so a small one must fork it)."""
-    best = None
-    peak = 0
+def timed_once(command, folder):
+    """Wall seconds of one run, and its peak RSS in KB as GNU time(1)
+    measures it (a child's peak counts the memory of the process that
+    forked it, so a small one must fork it)."""
     report = os.path.join(folder, 'rss')
-    for _ in range(3):
-        start = time.monotonic()
-        status = subprocess.run(['/usr/bin/time', '-f', '%M', '-o', report] + command,
-                                stdout=subprocess.DEVNULL).returncode
-        took = time.monotonic() - start
-        if status != 0:
-            sys.exit('%s ended with %d' % (' '.join(command), status))
-        best = took if best is None else min(best, took)
-        with open(report) as said:
-            peak = max(peak, int(said.read().split()[-1]))
-    return best, peak
+    start = time.monotonic()
+    status = subprocess.run(['/usr/bin/time', '-f', '%M', '-o', report] + command,
+                            stdout=subprocess.DEVNULL).returncode
+    took = time.monotonic() - start
+    if status != 0:
+        sys.exit('%s ended with %d' % (' '.join(command), status))
+    with open(report) as said:
+        return took, int(said.read().split()[-1])
+
+
+def timed_side_by_side(commands, folder, rounds=5):
+    """For each command, the best wall seconds of its runs and their
+    largest peak RSS; the commands take turns, round after round, so that
+    a machine that slows down or speeds up meanwhile weighs on each alike."""
+    best = [None] * len(commands)
+    peak = [0] * len(commands)
+    for _ in range(rounds):
+        for i, command in enumerate(commands):
+            took, rss = timed_once(command, folder)
+            best[i] = took if best[i] is None else min(best[i], took)
+            peak[i] = max(peak[i], rss)
+    return list(zip(best, peak))
 
 
 def main():
@@ -72,8 +81,8 @@ def main():
     if not os.path.exists(copy) or os.path.getsize(copy) != os.path.getsize(file):
         subprocess.run(['cp', file, copy], check=True)
     size = os.path.getsize(file) / (1 << 20)
-    cmp_took, _ = timed(['cmp', file, copy], folder)
-    replay_took, rss = timed([lltest, '--replay', '-q', file], folder)
+    (cmp_took, _), (replay_took, rss) = timed_side_by_side(
+        [['cmp', file, copy], [lltest, '--replay', '-q', file]], folder)
     print('replay of %.0f MB of real runs (%s)' % (size, file))
     print('  lltest --replay -q: %6.0f MB/s, peak RSS %.1f MB' % (size / replay_took, rss / 1024))
     print('  cmp with a copy:    %6.0f MB/s' % (size / cmp_took))

@@ -90,8 +90,10 @@ bool RunCompare::StepLineEnd(const char *Bytes, std::size_t Count, std::size_t E
       IsSelectionLine(std::string_view(Start, static_cast<std::size_t>(LineEnd - StepLineStart)))) {
     BeginStepPiece(LineEnd);
   } else {
+    if (PieceLines == 0) {
+      PieceFirstEnd = LineEnd;
+    }
     StepEnds[PieceLines % 4] = LineEnd;
-    PieceFirstEnd = PieceLines == 0 ? LineEnd : PieceFirstEnd;
     PieceLines++;
   }
   StepLineStart = LineEnd + 1;
@@ -101,17 +103,8 @@ bool RunCompare::StepLineEnd(const char *Bytes, std::size_t Count, std::size_t E
 /* The lines of Bytes, the replay's newest, which match the run's from
 ** Matched on, each passed; false when the run ends before their end. */
 bool RunCompare::StepThrough(const char *Bytes, std::size_t Count) {
-  std::uint32_t Ends[256];
-  for (std::size_t Done = 0; Done < Count;) {
-    std::size_t Found = FindLineEnds(Bytes + Done, Count - Done, Ends, std::size(Ends));
-    for (std::size_t i = 0; i < Found; i++) {
-      if (!StepLineEnd(Bytes, Count, Done + Ends[i])) {
-        return false;
-      }
-    }
-    Done = Found < std::size(Ends) ? Count : Done + Ends[Found - 1] + 1;
-  }
-  return true;
+  return ForEachLineEnd(Bytes, Count,
+                        [&](std::size_t End) { return StepLineEnd(Bytes, Count, End); });
 }
 
 /* From stepping to comparing piece by piece: the file is read again from
