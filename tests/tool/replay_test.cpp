@@ -406,9 +406,9 @@ TEST(Replay, ComparingAsTheReplayWritesFindsWhatComparingPieceByPieceFinds) {
 TEST(Replay, AComparisonHoldsOnlyTheCommandBeingWritten) {
   std::vector<std::string> Typed = {"xA"};
   for (int i = 1; i <= 50; i++) {
-    Typed.push_back("xFr" + std::to_string(i) + " " + std::to_string(i) + "\n");
+    Typed.emplace_back("xFr" + std::to_string(i) + " " + std::to_string(i) + "\n");
   }
-  Typed.push_back("xT");
+  Typed.emplace_back("xT");
   const std::string Run = Recorded(Typed);
   const std::size_t LastCommand = Run.rfind(std::string("\n") + SelectionPrompt) + 1;
   for (bool PieceByPiece : {false, true}) {
