@@ -9,6 +9,11 @@
 void ReplayDevice::LetGo() { Window.Release(std::min(Input.Held(), Compare.Held())); }
 
 int ReplayDevice::ReadByte() {
+  /* The usual byte: nothing gathered to hand on, and the input's next
+  ** byte at hand, so that neither reader moves. */
+  if (Gathered == 0 && Input.HasEncoded()) {
+    return Input.TakeEncoded();
+  }
   HandOn();
   int Byte = Input.NextByte();
   LetGo();

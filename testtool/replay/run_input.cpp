@@ -65,6 +65,9 @@ bool RunInput::BeginNextBurst() {
 
 /* NextByte once the bytes encoded are all given. */
 int RunInput::NextGiven() {
+  if (Stopped) {
+    return -1;
+  }
   if (AnswerFrom < AnswerTo || LineEndDue) {
     EncodeMore();
   } else if (!BeginNextBurst()) {

@@ -29,15 +29,11 @@ public:
   RunInput(FileWindow &Over, std::uint64_t RunStart) : Window(Over), Lines(Over, RunStart) {}
 
   /* The next byte, -1 once the run's input is used up or stopped. */
-  int NextByte() {
-    if (Stopped) {
-      return -1;
-    }
-    if (GivenAt < GivenLength) {
-      return static_cast<unsigned char>(Given[GivenAt++]);
-    }
-    return NextGiven();
-  }
+  int NextByte() { return HasEncoded() ? TakeEncoded() : NextGiven(); }
+  /* Whether the next byte is encoded already: taking it then moves
+  ** nothing in the window. */
+  bool HasEncoded() const { return !Stopped && GivenAt < GivenLength; }
+  int TakeEncoded() { return static_cast<unsigned char>(Given[GivenAt++]); }
   /* True while the burst last begun has no byte left. */
   bool AtBurstEnd() const {
     return GivenAt == GivenLength && AnswerFrom == AnswerTo && !LineEndDue;
