@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/transcript_format.h"
 #include "replay/hunks.h"
 #include "replay/line_diff.h"
 
@@ -94,6 +95,37 @@ TEST(LineDiff, HunksTurnTheFileIntoTheReplayWithTheFewestChanges) {
     ASSERT_EQ(Patched(A, Diff, Changes), B) << Diff;
     EXPECT_EQ(Changes, FewestChanges(A, B)) << Diff;
     EXPECT_EQ(Hunks.Differs(), A != B);
+  }
+}
+
+// A hunk's header names the selection record in force at its first line,
+// however many records its leading context holds.
+TEST(LineDiff, HunkHeaderNamesTheSelectionInForceAtItsFirstLine) {
+  const std::string Prompt = SelectionPrompt;
+  const std::string A = Prompt + "A = CreateList", B = Prompt + "B = DeleteList",
+                    C = Prompt + "C = ClearList";
+  const struct {
+    Lines Same;
+    const char *Named;
+  } Cases[] = {
+      {{"x", A, B, C}, "A = CreateList"}, // three records held, the oldest in force
+      {{A, "x", "y", "z"}, "A = CreateList"},
+      {{A, "x", B, "y"}, "A = CreateList"},
+      {{A, B, "x", "y"}, "B = DeleteList"},
+  };
+  for (const auto &Case : Cases) {
+    HunkWriter Hunks("file", 1, 1000);
+    for (const std::string &Line : Case.Same) {
+      Hunks.Same(DiffLine{Line, true});
+    }
+    Hunks.OnlyInFile(DiffLine{"old", true});
+    Hunks.OnlyInReplay(DiffLine{"new", true});
+    Hunks.Finish();
+    const std::string Diff(Hunks.Text());
+    const std::size_t Header = Diff.find("@@ -");
+    ASSERT_NE(Header, std::string::npos) << Diff;
+    const std::string HeaderLine = Diff.substr(Header, Diff.find('\n', Header) - Header);
+    EXPECT_TRUE(HeaderLine.ends_with(Case.Named)) << HeaderLine;
   }
 }
 

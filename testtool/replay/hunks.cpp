@@ -46,8 +46,9 @@ void HunkWriter::Render(GrowBlock &Into, char Mark, const DiffLine &Line, std::s
 
 void HunkWriter::NoteSelection(const DiffLine &Line) {
   if (IsSelectionLine(Line.Text)) {
-    Selection.Size = 0;
-    OutOfMemory = !AppendUtf8(Selection, Line.Text) || OutOfMemory;
+    GrowBlock &Into = Selections[++Selection % SelectionsKept];
+    Into.Size = 0;
+    OutOfMemory = !Into.Append(Line.Text) || OutOfMemory;
   }
 }
 
@@ -58,8 +59,7 @@ void HunkWriter::Hold(const DiffLine &Line) {
   Into.Text.Size = 0;
   OutOfMemory = !Into.Text.Append(Line.Text) || OutOfMemory;
   Into.LineEnd = Line.LineEnd;
-  Into.Selection.Size = 0;
-  OutOfMemory = !Into.Selection.Append(Selection.View()) || OutOfMemory;
+  Into.Selection = Selection;
   HeldCount = HeldCount < Context ? HeldCount + 1 : Context;
 }
 
@@ -92,7 +92,7 @@ void HunkWriter::CloseHunk() {
   AppendRange(Out, '+', HunkReplayStart, HunkReplayCount, Fine);
   Fine = Out.Append(" @@") && Fine;
   if (HunkSelection.Size > 0) {
-    Fine = Out.Append(" ") && Out.Append(HunkSelection.View()) && Fine;
+    Fine = Out.Append(" ") && AppendUtf8(Out, HunkSelection.View()) && Fine;
   }
   Fine = Out.Append("\n") && Out.Append(Body.View()) && Fine;
   OutLines += 1 + BodyLines;
@@ -175,8 +175,11 @@ void HunkWriter::Change(char Mark, const DiffLine &Line) {
     HunkReplayStart = ReplayLine - HeldCount;
     HunkFileCount = HunkReplayCount = 0;
     HunkSelection.Size = 0;
-    const GrowBlock &In = HeldCount > 0 ? HeldAt(HeldCount).Selection : Selection;
-    OutOfMemory = !HunkSelection.Append(In.View()) || OutOfMemory;
+    std::uint64_t InForce = HeldCount > 0 ? HeldAt(HeldCount).Selection : Selection;
+    if (InForce > 0) {
+      OutOfMemory =
+          !HunkSelection.Append(Selections[InForce % SelectionsKept].View()) || OutOfMemory;
+    }
     Lead = HeldCount;
   }
   if (Lead > 0) {

@@ -62,7 +62,7 @@ private:
   struct HeldLineType {
     GrowBlock Text; /* the line's CP437 text */
     bool LineEnd = true;
-    GrowBlock Selection; /* the selection record in force at it */
+    std::uint64_t Selection = 0; /* the number of the selection in force at it */
   };
 
   void Render(GrowBlock &Into, char Mark, const DiffLine &Line, std::size_t &Lines);
@@ -82,7 +82,15 @@ private:
   bool Cut = false;
   bool OutOfMemory = false;
 
-  GrowBlock Selection; /* the selection record in force, in UTF-8 */
+  /* The selection records lately noted, in CP437 as the lines are: the
+  ** one numbered N at Selections[N % SelectionsKept], the one in force
+  ** numbered Selection (0: none yet).  A held line names the one in force
+  ** at it.  When a hunk opens its held lines are the last lines, all the
+  ** same, so no more than one note per held line and one for the line
+  ** that opens the hunk follow the oldest one's: Context + 1 are enough. */
+  static constexpr std::size_t SelectionsKept = Context + 1;
+  GrowBlock Selections[SelectionsKept];
+  std::uint64_t Selection = 0;
   HeldLineType Held[Context];
   std::size_t HeldCount = 0;
   std::size_t HeldNewest = 0;
