@@ -124,18 +124,20 @@ private:
     if (Done || Taken == Found) {
       return false;
     }
-    const char *Bytes = Window.At(EndsBase);
-    std::uint64_t Had = Window.End() - EndsBase;
-    std::uint64_t From = At - EndsBase;
+    /* Offsets from where the cursor stands, the oldest byte it holds. */
+    const std::uint64_t Base = At;
+    const char *Bytes = Window.At(Base);
+    const std::uint64_t Had = Window.End() - Base;
+    std::uint64_t From = 0;
     for (std::size_t i = Taken; i < Found; i++) {
-      std::uint64_t End = Ends[i];
+      std::uint64_t End = EndsBase + Ends[i] - Base;
       if (MayOpenRunAfter(Bytes + End, Had - End)) {
         break;
       }
       Taken = i + 1;
-      At = EndsBase + End + 1;
+      At = Base + End + 1;
       if (Wanted(Bytes[From])) {
-        Line = LineSpan{EndsBase + From, static_cast<std::size_t>(End - From), true};
+        Line = LineSpan{Base + From, static_cast<std::size_t>(End - From), true};
         return true;
       }
       From = End + 1;
