@@ -7,9 +7,9 @@ Builds in FOLDER (default build-bench/replay) a transcript of about MB
 megabytes (default 1024) from the end-to-end sessions' golden transcripts,
 each a real run, over and over, and a copy of it.  Then, five times each,
 taking turns, and the best of each kept: cmp(1) of the file against the
-copy, and `LLTEST --replay -q` of the file.  Prints the peak resident memory of the
-replay and both throughputs in MB/s (of the file's size; cmp reads it twice
-over, once per file), and the ratio of the two times.  Needs GNU time(1)
+copy, and `LLTEST --replay -q` of the file.  Prints the peak resident
+memory of the replay and both throughputs in MB/s (of the file's size; cmp
+reads it twice over, once per file), and the ratio of the two times.  Needs GNU time(1)
 at /usr/bin/time (Debian package time).
 """
 import os

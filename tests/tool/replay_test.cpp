@@ -476,7 +476,7 @@ TEST(RunLines, CursorGivesEachLineOfTheRunWhateverPiecesTheFileComesIn) {
     while (Lines.Next(Line)) {
       Got.push_back(FieldsOf(Line));
       if (Got.size() == 1234) {
-        Back = Lines.Place();
+        Back = RunCursor::PlaceType{Lines.Offset(), false};
         BackAt = Got.size();
       }
     }

@@ -11,23 +11,24 @@
 #include <cstdint>
 #include <cstring>
 
+/* Count bytes, from sizeof(Word) to twice that, from From to To: a word
+** from the front and a word from the back, which overlap as need be. */
+template <class Word> inline void CopyFrontAndBack(char *To, const char *From, std::size_t Count) {
+  Word Front;
+  Word Back;
+  std::memcpy(&Front, From, sizeof Front);
+  std::memcpy(&Back, From + Count - sizeof Back, sizeof Back);
+  std::memcpy(To, &Front, sizeof Front);
+  std::memcpy(To + Count - sizeof Back, &Back, sizeof Back);
+}
+
 /* Count bytes (at most 16) from From to To, without a call: most pieces
 ** of text written are a few bytes long. */
 inline void CopyFew(char *To, const char *From, std::size_t Count) {
   if (Count >= 8) {
-    std::uint64_t Head;
-    std::uint64_t Tail;
-    std::memcpy(&Head, From, 8);
-    std::memcpy(&Tail, From + Count - 8, 8);
-    std::memcpy(To, &Head, 8);
-    std::memcpy(To + Count - 8, &Tail, 8);
+    CopyFrontAndBack<std::uint64_t>(To, From, Count);
   } else if (Count >= 4) {
-    std::uint32_t Head;
-    std::uint32_t Tail;
-    std::memcpy(&Head, From, 4);
-    std::memcpy(&Tail, From + Count - 4, 4);
-    std::memcpy(To, &Head, 4);
-    std::memcpy(To + Count - 4, &Tail, 4);
+    CopyFrontAndBack<std::uint32_t>(To, From, Count);
   } else {
     for (std::size_t i = 0; i < Count; i++) {
       To[i] = From[i];

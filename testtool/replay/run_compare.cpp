@@ -50,14 +50,16 @@ void RunCompare::BeginStepPiece(std::uint64_t LineEnd) {
 /* The piece so far, matched whole, is the same on both sides. */
 void RunCompare::PassStepPiece() {
   constexpr std::size_t Context = HunkWriter::Context;
-  auto Text = [&](std::uint64_t From, std::uint64_t To) {
-    return DiffLine{std::string_view(Window.At(From), static_cast<std::size_t>(To - From)), true};
+  /* The text of the piece's whole line that ends at End. */
+  auto Text = [&](std::uint64_t From, std::uint64_t End) {
+    return SpanText(Window, LineSpan{From, static_cast<std::size_t>(End - From), true});
   };
   std::size_t LastCount = static_cast<std::size_t>(std::min<std::uint64_t>(PieceLines, Context));
   DiffLine Last[Context];
   for (std::size_t j = 0; j < LastCount; j++) {
     std::uint64_t k = PieceLines - LastCount + j;
-    Last[j] = Text(k == 0 ? PieceStart : StepEnds[(k - 1) % 4] + 1, StepEnds[k % 4]);
+    Last[j] = Text(k == 0 ? PieceStart : StepEnds[(k - 1) % StepEndsKept] + 1,
+                   StepEnds[k % StepEndsKept]);
   }
   DiffLine First = Text(PieceStart, PieceFirstEnd);
   Hunks.SameRun(PieceLines, Last, LastCount, &First);
@@ -93,7 +95,7 @@ bool RunCompare::StepLineEnd(const char *Bytes, std::size_t Count, std::size_t E
     if (PieceLines == 0) {
       PieceFirstEnd = LineEnd;
     }
-    StepEnds[PieceLines % 4] = LineEnd;
+    StepEnds[PieceLines % StepEndsKept] = LineEnd;
     PieceLines++;
   }
   StepLineStart = LineEnd + 1;
@@ -108,7 +110,8 @@ bool RunCompare::StepThrough(const char *Bytes, std::size_t Count) {
 }
 
 /* From stepping to comparing piece by piece: the file is read again from
-** the piece's start, and the replay's piece so far is what it matched. */
+** the piece's start, and the replay's piece so far is what it matched,
+** cut as the replay's writes are. */
 void RunCompare::LeaveStep() {
   Stepping = false;
   Lines.Return(RunCursor::PlaceType{PieceMark.From, false});
@@ -121,7 +124,9 @@ void RunCompare::LeaveStep() {
   ReplayScanned = 0;
   if (!Replay.Append(Window.At(PieceStart), static_cast<std::size_t>(Matched - PieceStart))) {
     Fine = false;
+    return;
   }
+  CutPieces();
 }
 
 bool RunCompare::NextLine(LineSpan &Line) {
@@ -230,13 +235,10 @@ void RunCompare::Write(const char *Bytes, std::size_t Count) {
       }
       /* The replay wrote on past the run's end, as the file's bytes go on. */
       LeaveStep();
-      if (Fine) {
-        CutPieces();
-      }
       return;
     }
     LeaveStep();
-    if (!Fine) {
+    if (Complete()) {
       return;
     }
   }
@@ -282,9 +284,6 @@ void RunCompare::Finish() {
   }
   if (Stepping && !Complete()) {
     LeaveStep();
-    if (Fine) {
-      CutPieces();
-    }
   }
   if (!Complete()) {
     std::size_t Count = ComparePiece(Replay.View());

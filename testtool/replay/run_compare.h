@@ -88,14 +88,16 @@ private:
   /* While the replay matches the run byte for byte: the offset it matched
   ** to, where the line that holds it begins, the line ends passed in the
   ** run, and of the piece so far, its count of whole lines and where the
-  ** last of them end (line k of the piece at StepEnds[k % 4]). */
+  ** last of them end (line k of the piece at StepEnds[k % StepEndsKept]:
+  ** the diff's context, and the end of the line before it). */
+  static constexpr std::size_t StepEndsKept = HunkWriter::Context + 1;
   bool Stepping;
   std::uint64_t Matched;
   std::uint64_t StepLineStart;
   std::uint64_t StepLineEnds = 0;
   std::uint64_t PieceLines = 0;
   std::uint64_t PieceFirstEnd = 0;
-  std::uint64_t StepEnds[4] = {};
+  std::uint64_t StepEnds[StepEndsKept] = {};
   PieceMarkType PieceMark;
 
   GrowBlock FileSpans;   /* LineSpan per line of the file's piece */

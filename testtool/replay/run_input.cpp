@@ -14,8 +14,8 @@ constexpr unsigned char PauseKey = '\n';
 } // namespace
 
 void RunInput::BeginKey(unsigned char Key) {
-  GivenLength = Cp437ToUtf8(Key, Given);
-  GivenAt = 0;
+  EncodedLength = Cp437ToUtf8(Key, Encoded);
+  EncodedAt = 0;
 }
 
 /* The answer's next characters, and its line end once they are all
@@ -23,13 +23,13 @@ void RunInput::BeginKey(unsigned char Key) {
 void RunInput::EncodeMore() {
   auto Count =
       static_cast<std::size_t>(std::min<std::uint64_t>(AnswerTo - AnswerFrom, EncodedAtOnce));
-  GivenLength = Cp437RunToUtf8(Window.At(AnswerFrom), Count, Given);
+  EncodedLength = Cp437RunToUtf8(Window.At(AnswerFrom), Count, Encoded);
   AnswerFrom += Count;
   if (AnswerFrom == AnswerTo && LineEndDue) {
-    Given[GivenLength++] = '\n';
+    Encoded[EncodedLength++] = '\n';
     LineEndDue = false;
   }
-  GivenAt = 0;
+  EncodedAt = 0;
 }
 
 /* The burst of the next line that records a read; false when none is left. */
@@ -64,7 +64,7 @@ bool RunInput::BeginNextBurst() {
 }
 
 /* NextByte once the bytes encoded are all given. */
-int RunInput::NextGiven() {
+int RunInput::EncodeOnAndTake() {
   if (Stopped) {
     return -1;
   }
@@ -74,5 +74,5 @@ int RunInput::NextGiven() {
     NoMore = true;
     return -1;
   }
-  return static_cast<unsigned char>(Given[GivenAt++]);
+  return TakeEncoded();
 }

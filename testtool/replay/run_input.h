@@ -29,14 +29,14 @@ public:
   RunInput(FileWindow &Over, std::uint64_t RunStart) : Window(Over), Lines(Over, RunStart) {}
 
   /* The next byte, -1 once the run's input is used up or stopped. */
-  int NextByte() { return HasEncoded() ? TakeEncoded() : NextGiven(); }
+  int NextByte() { return HasEncoded() ? TakeEncoded() : EncodeOnAndTake(); }
   /* Whether the next byte is encoded already: taking it then moves
   ** nothing in the window. */
-  bool HasEncoded() const { return !Stopped && GivenAt < GivenLength; }
-  int TakeEncoded() { return static_cast<unsigned char>(Given[GivenAt++]); }
+  bool HasEncoded() const { return !Stopped && EncodedAt < EncodedLength; }
+  int TakeEncoded() { return static_cast<unsigned char>(Encoded[EncodedAt++]); }
   /* True while the burst last begun has no byte left. */
   bool AtBurstEnd() const {
-    return GivenAt == GivenLength && AnswerFrom == AnswerTo && !LineEndDue;
+    return EncodedAt == EncodedLength && AnswerFrom == AnswerTo && !LineEndDue;
   }
   /* From now on, no more input. */
   void Stop() { Stopped = true; }
@@ -46,7 +46,7 @@ public:
   std::uint64_t Held() const { return AnswerFrom < AnswerTo ? AnswerFrom : Lines.Offset(); }
 
 private:
-  int NextGiven();
+  int EncodeOnAndTake();
   bool BeginNextBurst();
   void BeginKey(unsigned char Key);
   void EncodeMore();
@@ -62,9 +62,9 @@ private:
   /* The burst being read: its UTF-8 bytes encoded and not yet given, the
   ** CP437 characters of an answer in the window not yet encoded, and
   ** whether the answer's line end is still to come. */
-  char Given[Utf8PerCp437 * EncodedAtOnce + 1];
-  std::size_t GivenLength = 0;
-  std::size_t GivenAt = 0;
+  char Encoded[Utf8PerCp437 * EncodedAtOnce + 1];
+  std::size_t EncodedLength = 0;
+  std::size_t EncodedAt = 0;
   std::uint64_t AnswerFrom = 0;
   std::uint64_t AnswerTo = 0;
   bool LineEndDue = false;

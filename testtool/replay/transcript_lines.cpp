@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "replay/line_ends.h"
-
 #include "console/transcript_format.h"
+#include "replay/line_ends.h"
 
 namespace {
 

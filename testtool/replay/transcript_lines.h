@@ -99,13 +99,13 @@ public:
       }
     }
   }
-  /* Where the cursor stands, to come back to with Return: a reader that
-  ** went ahead on a guess reads the same lines again. */
+  /* A place in the run, to go back to with Return: a line's start (At),
+  ** or the run's end (Done).  A reader that went ahead on a guess reads
+  ** the same lines again. */
   struct PlaceType {
     std::uint64_t At;
     bool Done;
   };
-  PlaceType Place() const { return {At, Done}; }
   void Return(const PlaceType &To) {
     At = To.At;
     Done = To.Done;
